@@ -17,6 +17,12 @@ Window& Desktop::window(WindowId id) const {
     return **found;
 }
 
+void Desktop::unloadAllBut(std::initializer_list<WindowId> spared) {
+    for (Window* window : windows_)
+        if (std::ranges::find(spared, window->id()) == spared.end())
+            window->unload();
+}
+
 void Desktop::messageBox(const std::string& text) const {
     platform_.messageBox(title_, text);
 }

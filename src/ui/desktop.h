@@ -27,6 +27,8 @@ public:
     /// The shown windows in the order in which the program brought them forward: the last is in front.
     const std::vector<Window*>& shownWindows() const { return shown_; }
 
+    void unloadAllBut(std::initializer_list<WindowId> spared);
+
     /// Shows a modal message under the program's title.
     void messageBox(const std::string& text) const;
 

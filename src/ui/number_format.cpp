@@ -86,4 +86,13 @@ double asShown(double number) {
     return readPlain(scientific(number)).value_or(std::copysign(HUGE_VAL, number));
 }
 
+double difference(double minuend, double subtrahend) {
+    const double exact = minuend - subtrahend;
+    const double lastDigit =
+        std::floor(std::log10(std::max(std::abs(minuend), std::abs(subtrahend)))) + 1 - significantDigits;
+    const double scale = std::pow(10.0, -lastDigit);
+    const double rounded = std::round(exact * scale) / scale;
+    return asShown(std::isfinite(rounded) ? rounded : exact);
+}
+
 } // namespace ui

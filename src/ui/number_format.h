@@ -23,4 +23,7 @@ struct NumberFormat {
 /// The number that NumberFormat::write shows for this one.
 double asShown(double number);
 
+/// The difference as it is on paper: 2000.1 less 2000 is 0.1, without the noise that the subtraction lays bare.
+double difference(double minuend, double subtrahend);
+
 } // namespace ui

@@ -26,6 +26,7 @@ public:
         if (combo.editable())
             allowTyping();
         setFocusPolicy(Qt::StrongFocus);
+        setFont(toQt(combo.style().font));
         setMaxVisibleItems(longestList);
         setBoxColors(*this, combo.style(), toQt(combo.style().paper));
         view()->window()->installEventFilter(this);
@@ -41,7 +42,7 @@ public:
             return;
         }
         selectShownItem();
-        fitList();
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * textInset);
         QComboBox::showPopup();
     }
 
@@ -89,11 +90,6 @@ private:
     }
 
     QRect textRoom() const { return visiblePart(model()).adjusted(textInset, 2, -arrowWidth - 1, -2); }
-
-    void fitList() {
-        view()->setFont(toQt(model().style().font));
-        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * textInset);
-    }
 
     // Qt hides the list before it reports a pick, so whether there was one is known only after the current event.
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -25,7 +25,7 @@ QRect roomForText(const Label& label) {
     room.setRight(std::min(room.right(), windowWidth - 1 - windowMargin));
     for (const Control* other : label.window().controls()) {
         const QRect overlap = toPixels(other->place()).intersected(place);
-        if (overlap.left() > place.left() && overlap.height() * 4 > place.height())
+        if (overlap.left() > place.left() && overlap.height() * 3 > place.height())
             room.setRight(std::min(room.right(), overlap.left() - 2));
     }
     return room.translated(-place.topLeft());
@@ -81,7 +81,7 @@ private:
         const QStringList headings = text().split(QRegularExpression(" {2,}"));
         for (const Label::Column& column : model().columns()) {
             const Rect room{column.left - model().place().left, 0, column.width, model().place().height};
-            pieces_.emplace_back(headings.value(std::ssize(pieces_)), font, toPixels(room));
+            pieces_.emplace_back(headings.value(std::ssize(pieces_)), font, toPixels(room).intersected(rect()));
         }
     }
 

@@ -51,6 +51,8 @@ public:
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setReadOnly(box.options().locked);
         setTabChangesFocus(true);
+        document()->setDocumentMargin(0);
+        setViewportMargins(4, scrolls() ? 0 : 4, 2, 0);
         setVerticalScrollBarPolicy(scrolls() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         setFont(toQt(box.style().font));
         connect(this, &QPlainTextEdit::textChanged, this,
@@ -74,6 +76,7 @@ private:
         if (event->type() != QEvent::Paint)
             return View::event(event);
         QPainter painter(this);
+        painter.fillRect(rect(), palette().base());
         paintBoxBorder(painter, rect(), *this);
         return true;
     }

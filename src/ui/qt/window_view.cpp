@@ -5,6 +5,7 @@
 #include "ui/simple_controls.h"
 #include "ui/text_box.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -97,14 +98,14 @@ void WindowView::present() {
     if (!isVisible()) {
         if (!window_.design().inTaskBar)
             keepOutOfTaskBar(*this);
+        arriving_ = true;
         show();
         return;
     }
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
-    // Activating a window that is still on its way to the screen would raise it late, over those shown after it.
-    if (windowHandle()->isExposed())
+    if (!arriving_)
         activateWindow();
 }
 
@@ -120,11 +121,16 @@ void WindowView::select(const TextBox& box) {
         line->selectAll();
 }
 
-// The first window with a title bar is placed before the height of title bars is known.
-void WindowView::keepTitleBarOnScreen() {
-    const int hidden = screen()->availableGeometry().top() - frameGeometry().top();
-    if (hidden > 0)
+void WindowView::arrived() {
+    if (!isVisible())
+        return;
+    // The first window with a title bar is placed before the height of title bars is known.
+    if (const int hidden = screen()->availableGeometry().top() - frameGeometry().top(); hidden > 0 && !isMaximized())
         setGeometry(geometry().translated(0, hidden));
+    // Not every window manager gives a new window the focus. Asking for it raises the window, so only the last of
+    // several that arrive together may ask.
+    if (window_.desktop().shownWindows().back() == &window_ && !QApplication::activeModalWidget())
+        activateWindow();
 }
 
 bool WindowView::event(QEvent* event) {
@@ -157,8 +163,8 @@ bool WindowView::event(QEvent* event) {
 }
 
 void WindowView::paintEvent(QPaintEvent* event) {
-    if (!std::exchange(painted_, true))
-        QMetaObject::invokeMethod(this, &WindowView::keepTitleBarOnScreen, Qt::QueuedConnection);
+    if (std::exchange(arriving_, false))
+        QMetaObject::invokeMethod(this, &WindowView::arrived, Qt::QueuedConnection);
     if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF())
         picture_ = picture(window_.design().picture, devicePixelRatioF());
     QPainter painter(this);

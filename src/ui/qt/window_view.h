@@ -32,7 +32,7 @@ public:
 private:
     void addMenu(Menu& menu);
     void addControl(Control& control, int menuHeight);
-    void keepTitleBarOnScreen();
+    void arrived();
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -43,7 +43,7 @@ private:
     std::unordered_map<const Control*, QAction*> actions_;
     std::unordered_map<const Control*, ControlView*> views_;
     bool pressed_ = false;
-    bool painted_ = false;
+    bool arriving_ = false; ///< Shown, but not yet painted on the screen.
 };
 
 } // namespace ui::qt
