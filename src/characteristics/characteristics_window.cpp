@@ -89,11 +89,6 @@ constexpr ui::Style casella(double punti, ui::Weight peso = ui::bold) {
     return {.font = ui::blueprint(punti, peso), .paper = ui::color::paleYellow};
 }
 
-/// The name of the characteristic's control in a family whose first member has this number.
-std::string nomeControllo(std::string_view famiglia, int primo, Caratteristica caratteristica) {
-    return ui::numbered(famiglia, primo + static_cast<int>(caratteristica));
-}
-
 ui::Rect inRiga(Caratteristica caratteristica, int sinistra, int larghezza) {
     return {sinistra, 1560 + 1080 * static_cast<int>(caratteristica), larghezza, 735};
 }
@@ -107,7 +102,7 @@ std::vector<std::string> nomiProfili() {
 
 } // namespace
 
-Form4::Riga::Riga(Form4* finestra, Caratteristica quale)
+Form4::Riga::Riga(ui::Window* finestra, Caratteristica quale)
     : caratteristica(quale),
       titolo(finestra, nomeControllo("Label", 1, quale), inRiga(quale, 240, titoli[indice(quale)].larghezza),
              {ui::blueprint(titoli[indice(quale)].punti, ui::bold)},
@@ -119,19 +114,12 @@ Form4::Riga::Riga(Form4* finestra, Caratteristica quale)
       dado(finestra, nomeControllo("Text", 9, quale), inRiga(quale, 9360, 975), casella(21.75),
            {.description = std::string(nome(quale)) + ", dado"}) {}
 
-Form4::ValoreDerivato::ValoreDerivato(Form4* finestra, Derivato quale, const PostoDerivato& posto)
+Form4::ValoreDerivato::ValoreDerivato(ui::Window* finestra, Derivato quale, const PostoDerivato& posto)
     : derivato(quale),
       titolo(finestra, ui::numbered("Label", posto.numeroTitolo), {posto.sinistra, posto.alto, posto.larghezza, 375},
              {ui::blueprint(12)}, {std::string(posto.titolo) + ':'}),
       valore(finestra, ui::numbered("Label", posto.numeroValore), {posto.sinistraValore, posto.alto, 615, 495},
              {ui::blueprint(14.25, ui::bold)}, {.description = posto.titolo}) {}
-
-std::deque<Form4::Riga> Form4::creaRighe(Form4* finestra) {
-    std::deque<Riga> righe;
-    for (const Caratteristica caratteristica : caratteristiche)
-        righe.emplace_back(finestra, caratteristica);
-    return righe;
-}
 
 Form4::Form4(ui::Desktop& desktop, const profile::Scelte& scelte, const profile::Form3& profilo, Livelli& livelli)
     : Window(desktop, "Form4",
@@ -143,8 +131,8 @@ Form4::Form4(ui::Desktop& desktop, const profile::Scelte& scelte, const profile:
              {.text = "             Scegli---->", .description = "Tipo di profilo"}, {.items = nomiProfili()}),
       Text1(this, "Text1", {4560, 480, 10575, 855}, casella(14.25, ui::Weight::Regular),
             {.description = "Descrizione del profilo"}, {.lines = ui::Lines::Multiple}),
-      righe_(creaRighe(this)), Label12(this, "Label12", {120, 9960, 6255, 735}, {ui::blueprint(17.25, ui::bold)},
-                                       {"Caratteristica da aumentare per la vocazione"}),
+      righe_(creaRighe<Riga>(this)), Label12(this, "Label12", {120, 9960, 6255, 735}, {ui::blueprint(17.25, ui::bold)},
+                                             {"Caratteristica da aumentare per la vocazione"}),
       Combo9(this, "Combo9", {6480, 9840, 3855, 735}, casella(24),
              {.text = invitoAumento, .description = "Caratteristica da aumentare", .enabled = false}),
       Command2(this, "Command2", {9360, 9000, 975, 615}, {ui::blueprint(11.25)},
@@ -216,7 +204,7 @@ void Form4::mostra(Riga& riga, LivelloCaratteristica livello) {
             continue;
         const int numero = valore(derivato.derivato, livello);
         const bool conSegno = derivato.derivato == Derivato::BonusDanno && numero > 0;
-        derivato.valore.setText((conSegno ? "+" : "") + std::to_string(numero));
+        derivato.valore.setText(std::string(conSegno ? "+" : "").append(std::to_string(numero)));
     }
 }
 

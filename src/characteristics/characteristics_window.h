@@ -2,6 +2,7 @@
 #pragma once
 
 #include "characteristics/levels.h"
+#include "characteristics/rows.h"
 #include "profile/profile_window.h"
 
 #include <deque>
@@ -23,7 +24,7 @@ public:
 
 private:
     struct Riga {
-        Riga(Form4* finestra, Caratteristica quale);
+        Riga(ui::Window* finestra, Caratteristica quale);
 
         Caratteristica caratteristica;
         ui::Label titolo;
@@ -35,14 +36,12 @@ private:
     };
 
     struct ValoreDerivato {
-        ValoreDerivato(Form4* finestra, Derivato quale, const PostoDerivato& posto);
+        ValoreDerivato(ui::Window* finestra, Derivato quale, const PostoDerivato& posto);
 
         Derivato derivato;
         ui::Label titolo;
         ui::Label valore;
     };
-
-    static std::deque<Riga> creaRighe(Form4* finestra);
 
     void sceltaProfilo();
     void sceltaLivello(Riga& riga);

@@ -54,4 +54,10 @@ void RigaCompetenza::chiudi(PercorsoEducativo percorso) {
         caselle[casella].setEnabled(false);
 }
 
+std::optional<int> RigaCompetenza::massimoDoti() const {
+    // The powers of darkness are innate too, but there is no list of them to exhaust.
+    const bool dote = definizione.classe == ClasseLegenda::DoteInnata && definizione.competenza != Competenza::Tenebre;
+    return dote ? definizione.particolarità.ValoreMassimo : std::nullopt;
+}
+
 } // namespace skills

@@ -17,6 +17,8 @@ public:
     void chiudi(PercorsoEducativo percorso);
     /// Whether the background has left none of its boxes open.
     bool chiusa() const { return caselle.enabledCount() == 0; }
+    /// For a row that counts gifts, how many there are to be had.
+    std::optional<int> massimoDoti() const;
 
     /// A change of a box has rewritten the value from the ticks alone, dropping whatever else had been put there.
     ui::Event<> onRiscritta;

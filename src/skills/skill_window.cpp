@@ -109,6 +109,7 @@ void FinestraCompetenze::SelezioneCompetenza(const RigaCompetenza& riga) {
         .CompetenzaSelezionata = riga.nome.text(),
         .BonusAttuale = riga.valore.text(),
         .MoltiplicatoreCosto = costo != costoBase && contesto_.profilo.espansione() ? costo : costoBase,
+        .massimoDoti = riga.massimoDoti(),
     };
     onSelezione.raise();
 }

@@ -12,6 +12,7 @@ struct Selezione {
     std::string CompetenzaSelezionata;
     std::string BonusAttuale; ///< The text of its value box at the click, whatever that was.
     int MoltiplicatoreCosto = 0;
+    std::optional<int> massimoDoti; ///< For a gift, the most that even experience points can buy.
 };
 
 struct Stato {
