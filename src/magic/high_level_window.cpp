@@ -1,0 +1,68 @@
+#include "magic/high_level_window.h"
+
+#include <utility>
+
+namespace magic {
+
+Form24::Form24(ui::Desktop& desktop, const Contesto& contesto)
+    : FinestraMagia(desktop, finestraLivelliAlti,
+                    {.caption = "Incantesimi e Rune di VII°,VIII°,IX°e X° livello",
+                     .place = {2550, 4140, 10515, 5265},
+                     .picture = "high-magic.jpg",
+                     .inFrontOf = finestraMagia},
+                    Livelli::Alti, contesto) {
+    onLoad([this] { carica(); });
+    onVerifica([this](const Colonna& colonna) { annota(colonna); });
+    Command1.onClick([this] { conserva(); });
+    Command2.onClick([this] { cancellaTutto(); });
+    Command3.onClick([this] { indietro(); });
+}
+
+void Form24::apri() {
+    // After "<<Indietro" the locks and allowances are set afresh, even if writing the sheet has loaded the window
+    // since.
+    if (std::exchange(lasciataSenzaMemorizzare_, false))
+        unload();
+    modifiche_.clear();
+    show();
+}
+
+void Form24::carica() {
+    for (ColonnaMagica& colonna : colonne())
+        for (int indice = 0; indice < colonna.caselle.size(); ++indice)
+            colonna.caselle[indice].restore(contesto().stato.vociAlte.contains(&colonna.voce(indice)));
+    BloccoLivelli();
+    assegnaPunti(Residuo::Compreso);
+}
+
+void Form24::annota(const Colonna& colonna) {
+    const int costo = contesto().stato.registro[colonna.scuola].costo(colonna.livello);
+    Modifica& modifica = modifiche_.try_emplace(&colonna, Modifica{.costoPrecedente = costo}).first->second;
+    modifica.residuoScritto = modifica.residuoScritto || AcquistoPx(colonna.scuola);
+}
+
+void Form24::conserva() {
+    std::set<const VoceMagica*>& voci = contesto().stato.vociAlte;
+    voci.clear();
+    for (const ColonnaMagica& colonna : colonne())
+        for (int indice = 0; indice < colonna.caselle.size(); ++indice)
+            if (colonna.caselle[indice].ticked())
+                voci.insert(&colonna.voce(indice));
+    onRitorno.raise();
+    memorizza();
+}
+
+// The ticks go with the unload, and the next load brings back those that were kept.
+void Form24::indietro() {
+    RegistroMagia& registro = contesto().stato.registro;
+    for (const auto& [colonna, modifica] : modifiche_)
+        registro[colonna->scuola].costo(colonna->livello) = modifica.costoPrecedente;
+    for (const auto& [colonna, modifica] : modifiche_)
+        if (modifica.residuoScritto)
+            registro[colonna->scuola].aggiornaResiduo();
+    lasciataSenzaMemorizzare_ = true;
+    onRitorno.raise();
+    unload();
+}
+
+} // namespace magic
