@@ -11,7 +11,7 @@ double Conto::PxDaAssegnare() const {
 }
 
 double Conto::PxSenzaLivello(Caratteristica caratteristica) const {
-    return ui::difference(PxTotali(), spesi_ - livelli_[indice(caratteristica)].PxSpesi);
+    return ui::difference(PxTotali(), spesi_ - PxSpesi(caratteristica));
 }
 
 std::optional<LivelloCaratteristica> Conto::LivelloScelto(Caratteristica caratteristica) const {
@@ -21,6 +21,8 @@ std::optional<LivelloCaratteristica> Conto::LivelloScelto(Caratteristica caratte
 void Conto::memorizza(double totali) {
     totali_ = ui::asShown(totali);
     spesi_ = 0;
+    for (Livello& comprato : livelli_)
+        comprato.PxSpesi = 0;
     dimenticaUltimo();
 }
 

@@ -24,8 +24,9 @@ public:
     bool bastano(double prezzo) const { return prezzo <= PxDaAssegnare(); }
 
     std::optional<LivelloCaratteristica> LivelloScelto(Caratteristica caratteristica) const;
+    int PxSpesi(Caratteristica caratteristica) const { return livelli_[indice(caratteristica)].PxSpesi; }
 
-    /// Makes the whole of a new total available. What has been bought stays.
+    /// Makes the whole of a new total available. What has been bought stays, with no price left to give back.
     void memorizza(double totali);
     void compraBonus(double prezzo);
     /// The characteristic must have no bought level.

@@ -72,10 +72,6 @@ void Form28::carica() {
 void Form28::mostraTutto() {
     for (Riga& riga : righe_) {
         riga.livelloAttuale.setText(caratteristiche_.aggettivoMostrato(riga.caratteristica));
-        riga.livelloScelto.clear();
-        if (const auto attuale = livelloDi(riga.caratteristica, riga.livelloAttuale.text()))
-            for (LivelloCaratteristica livello = *attuale + 1; livello <= characteristics::livelloMassimo; ++livello)
-                riga.livelloScelto.addItem(aggettivo(riga.caratteristica, livello));
         mostraScelta(riga);
     }
     Text3.setText(selezione_.BonusAttuale);
@@ -84,6 +80,11 @@ void Form28::mostraTutto() {
 }
 
 void Form28::mostraScelta(Riga& riga) {
+    riga.livelloScelto.clear();
+    if (const auto attuale = livelloDi(riga.caratteristica, riga.livelloAttuale.text()))
+        for (LivelloCaratteristica livello = *attuale + 1; livello <= characteristics::livelloMassimo; ++livello)
+            riga.livelloScelto.addItem(aggettivo(riga.caratteristica, livello));
+
     const auto livello = conto_.LivelloScelto(riga.caratteristica);
     riga.livelloScelto.setText(livello ? aggettivo(riga.caratteristica, *livello) : "");
     riga.dadoScelto.setText(livello ? characteristics::grado(*livello).dado : "");
@@ -139,7 +140,8 @@ void Form28::AcquistoLivello(Riga& riga) {
     const Caratteristica caratteristica = riga.caratteristica;
     const auto attuale = livelloDi(caratteristica, riga.livelloAttuale.text()).value();
     const auto scelto = livelloDi(caratteristica, riga.livelloScelto.text(), characteristics::livelloMassimo).value();
-    const int prezzo = prezzoLivello(attuale, scelto);
+    const bool loStesso = scelto == conto_.LivelloScelto(caratteristica);
+    const int prezzo = loStesso ? conto_.PxSpesi(caratteristica) : prezzoLivello(attuale, scelto);
 
     conto_.RimborsoLivello(caratteristica);
     if (conto_.bastano(prezzo)) {

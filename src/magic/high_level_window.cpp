@@ -12,7 +12,6 @@ Form24::Form24(ui::Desktop& desktop, const Contesto& contesto)
                      .inFrontOf = finestraMagia},
                     Livelli::Alti, contesto) {
     onLoad([this] { carica(); });
-    onVerifica([this](const Colonna& colonna) { annota(colonna); });
     Command1.onClick([this] { conserva(); });
     Command2.onClick([this] { cancellaTutto(); });
     Command3.onClick([this] { indietro(); });
@@ -23,8 +22,8 @@ void Form24::apri() {
     // since.
     if (std::exchange(lasciataSenzaMemorizzare_, false))
         unload();
-    modifiche_.clear();
     show();
+    registroAllApertura_ = contesto().stato.registro;
 }
 
 void Form24::carica() {
@@ -33,12 +32,6 @@ void Form24::carica() {
             colonna.caselle[indice].restore(contesto().stato.vociAlte.contains(&colonna.voce(indice)));
     BloccoLivelli();
     assegnaPunti(Residuo::Compreso);
-}
-
-void Form24::annota(const Colonna& colonna) {
-    const int costo = contesto().stato.registro[colonna.scuola].costo(colonna.livello);
-    Modifica& modifica = modifiche_.try_emplace(&colonna, Modifica{.costoPrecedente = costo}).first->second;
-    modifica.residuoScritto = modifica.residuoScritto || AcquistoPx(colonna.scuola);
 }
 
 void Form24::conserva() {
@@ -54,12 +47,8 @@ void Form24::conserva() {
 
 // The ticks go with the unload, and the next load brings back those that were kept.
 void Form24::indietro() {
-    RegistroMagia& registro = contesto().stato.registro;
-    for (const auto& [colonna, modifica] : modifiche_)
-        registro[colonna->scuola].costo(colonna->livello) = modifica.costoPrecedente;
-    for (const auto& [colonna, modifica] : modifiche_)
-        if (modifica.residuoScritto)
-            registro[colonna->scuola].aggiornaResiduo();
+    for (const ScuolaMagica scuola : scuoleRituali)
+        contesto().stato.registro[scuola].ripristinaLivelliAlti(registroAllApertura_[scuola]);
     lasciataSenzaMemorizzare_ = true;
     onRitorno.raise();
     unload();

@@ -15,18 +15,11 @@ public:
     ui::Event<> onRitorno;
 
 private:
-    /// A level that has been changed since the window was shown.
-    struct Modifica {
-        int costoPrecedente = 0;
-        bool residuoScritto = false;
-    };
-
     void carica();
-    void annota(const Colonna& colonna);
     void conserva();
     void indietro();
 
-    std::map<const Colonna*, Modifica> modifiche_;
+    RegistroMagia registroAllApertura_;
     bool lasciataSenzaMemorizzare_ = false;
 
     // clang-format off

@@ -6,6 +6,7 @@
 
 #include "magic/catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -25,6 +26,16 @@ struct Bilancio {
     }
     void aggiornaResiduo() { Residuo = Punti - totale(); }
     void memorizza(int livello) { CostoMemorizzato.at(posizione(livello)) = costo(livello); }
+
+    /// Takes back what levels VII to X have changed since the earlier state. The remainder goes back with them, or a
+    /// cancelled choice would carry a whole allowance over; it is worked out anew only if a lower level has changed.
+    void ripristinaLivelliAlti(const Bilancio& prima) {
+        std::copy(prima.Costo.begin() + ultimoLivelloBase, prima.Costo.end(), Costo.begin() + ultimoLivelloBase);
+        if (Costo == prima.Costo)
+            Residuo = prima.Residuo;
+        else if (Residuo != prima.Residuo)
+            aggiornaResiduo();
+    }
 
 private:
     static std::size_t posizione(int livello) { return static_cast<std::size_t>(livello - 1); }

@@ -119,7 +119,6 @@ void FinestraMagia::VerificaDoti(ColonnaMagica& colonna) {
 
 // An overdrawn level is cleared whole. Each untick runs this rule again, nested, and so corrects the level's cost.
 void FinestraMagia::VerificaLivelloMagia(ColonnaMagica& colonna) {
-    onVerifica.raise(colonna.definizione);
     Bilancio& bilancio = contesto_.stato.registro[colonna.definizione.scuola];
     const bool conEsperienza = AcquistoPx(colonna.definizione.scuola);
     bilancio.addebita(colonna.definizione.livello, colonna.caselle.tickedCount(), conEsperienza);

@@ -52,9 +52,6 @@ protected:
     /// Clears the whole ledger and closes both windows.
     void cancellaTutto();
 
-    /// The budget rule is about to run for this column.
-    ui::Event<const Colonna&> onVerifica;
-
     static constexpr ui::Style stileScuola{ui::blueprint(15.75, ui::bold)};
     static constexpr ui::Style stileLivelli{ui::sans(8.25, ui::bold)};
     static constexpr ui::Style stilePulsante{ui::blueprint(14.25)};
