@@ -31,6 +31,7 @@ void ComboBox::addItem(std::string_view item) {
 void ComboBox::clear() {
     change(items_, std::vector<std::string>{});
     setText("");
+    lastPick_ = -1;
 }
 
 bool ComboBox::listOpen() const {
@@ -58,6 +59,7 @@ void ComboBox::pick(int index) {
         return;
     forgetOpenList();
     input([this, index] {
+        lastPick_ = index;
         setText(items_[static_cast<std::size_t>(index)]);
         onClick.raise();
     });
@@ -65,7 +67,7 @@ void ComboBox::pick(int index) {
 
 void ComboBox::step(int places) {
     if (usable())
-        pick(shownIndex() + places);
+        pick((text().empty() ? lastPick_ : shownIndex()) + places);
 }
 
 void ComboBox::type(std::string_view text) {
@@ -76,6 +78,7 @@ void ComboBox::type(std::string_view text) {
 void ComboBox::reset() {
     Control::reset();
     items_ = options_.items;
+    lastPick_ = -1;
     forgetOpenList();
 }
 

@@ -43,7 +43,8 @@ public:
     void openList();
     void dismissList();
     void pick(int index);
-    /// An arrow key on the closed combo: picks the item this many places from the one shown, if there is one.
+    /// An arrow key on the closed combo: picks the item this many places from the one shown, if there is one. Where
+    /// the program has wiped a pick from the text, the steps go on from that pick.
     void step(int places);
     /// The user has edited the combo so that it reads this text.
     void type(std::string_view text);
@@ -54,6 +55,7 @@ private:
 
     ComboBoxOptions options_;
     std::vector<std::string> items_;
+    int lastPick_ = -1;
 };
 
 } // namespace ui

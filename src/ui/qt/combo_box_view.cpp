@@ -34,6 +34,7 @@ public:
     }
 
     void showPopup() override {
+        const QString textBefore = shownText_;
         report([this] { model().openList(); });
         if (!model().listOpen())
             return;
@@ -44,6 +45,9 @@ public:
         selectShownItem();
         view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * textInset);
         QComboBox::showPopup();
+        // A list that was refilled as it opened has blanked the text; the highlight still starts from the last pick.
+        if (const int index = findText(textBefore); index >= 0)
+            view()->setCurrentIndex(QComboBox::model()->index(index, 0));
     }
 
 private:

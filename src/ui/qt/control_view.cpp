@@ -53,7 +53,8 @@ void setBoxColors(QWidget& widget, const Style& style, QColor paper) {
 void showToolTip(QWidget& widget, const QEvent& request) {
     // Qt wraps a tool tip only if it is markup, so the plain text is escaped into a paragraph.
     QToolTip::showText(static_cast<const QHelpEvent&>(request).globalPos(),
-                       "<p>" + widget.toolTip().toHtmlEscaped() + "</p>", &widget, widget.rect());
+                       "<p style='white-space: pre-wrap'>" + widget.toolTip().toHtmlEscaped() + "</p>", &widget,
+                       widget.rect());
 }
 
 bool isClickKey(const QEvent& event) {

@@ -63,7 +63,9 @@ TEST_F(Widgets, EnterPicksFromAListFilledAsItOpens) {
     press(combo(), Qt::Key_Down, Qt::AltModifier);
     press(*combo().view(), Qt::Key_End);
     press(*combo().view(), Qt::Key_Return);
-    EXPECT_THAT(window.events, ElementsAre("pick due"));
+    press(combo(), Qt::Key_F4);
+    press(*combo().view(), Qt::Key_Return);
+    EXPECT_THAT(window.events, ElementsAre("pick due", "pick due")) << "the list reopens on the last pick";
 }
 
 TEST_F(Widgets, AnEmptyListIsDismissedAtOnce) {
