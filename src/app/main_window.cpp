@@ -21,9 +21,9 @@ constexpr Regione numenor{
     "degli immortali."};
 constexpr Regione mordor{
     "Mordor",
-    "Mordor è la terra di Sauron fin dagli inizi della seconda Era. Qui, nell'anno 1000 di quell'Era, cominciò a "
-    "sorgere Barad-dur, che fu abbattuta dall'ultima alleanza al termine dell'Era stessa ed è stata ricostruita in "
-    "quella attuale."};
+    "Mordor è la terra di Sauron fin dagli inizi della seconda Era. Qui, nell'anno 1000, cominciò a sorgere la torre "
+    "di Barad-dur, che fu abbattuta dall'ultima alleanza alla fine di quell'Era ed è stata ricostruita in quella "
+    "attuale."};
 constexpr Regione angband{
     "Angband",
     "Per tutta la prima Era Angband fu la dimora delle forze del male, agli ordini di Morgoth e del suo "

@@ -223,7 +223,7 @@ constexpr VoceMagica incantesimiIII[] = {
     {"Padronanza del tipo", "Prendere l'aspetto di un individuo di un altro popolo della propria razza."},
     {"Specchio di Galadriel",
      "Scorgere in uno specchio d'acqua immagini di luoghi lontani e di tempi passati o futuri."},
-    {"Mormorio dei venti", "Affidare al vento un messaggio, o coglierne le voci che giungono da lontano."},
+    {"Mormorio dei venti", "Affidare al vento un messaggio, o cogliere le voci che esso porta da lontano."},
     {"Pietrificazione", "Rendere per breve tempo una creatura rigida e immobile come la pietra."},
     {"Raffiche", "Scatenare violente folate che deviano le frecce e fanno vacillare gli avversari."},
     {"Padronanza della flora", "Fare crescere un roveto intricato.", {.soloEspansione = true}},

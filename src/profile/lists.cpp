@@ -118,11 +118,16 @@ std::vector<Chiave> ElencoInfanzia(const Origine& origine) {
             if (contiene(popolo.*chiavi, testo))
                 infanzie.insert(infanzie.end(), popolo.infanzie);
     };
-    if (origine.istruzione == istruzione::elfica)
+    // Only typed text can give a race and an education together. The elves' childhoods then come first.
+    const bool elfo = contiene(razza::elfi, origine.razza);
+    if (elfo)
         infanzie.assign(VTElfi2);
+    if (origine.istruzione == istruzione::elfica)
+        infanzie.insert(infanzie.end(), VTElfi2);
     else if (origine.istruzione == istruzione::umana && !contiene(IstruzioneElfica, origine.cultura))
         aggiungi(&Popolo::culture, origine.cultura);
-    aggiungi(&Popolo::razze, origine.razza);
+    if (!elfo)
+        aggiungi(&Popolo::razze, origine.razza);
     return infanzie;
 }
 

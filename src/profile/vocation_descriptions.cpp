@@ -71,7 +71,7 @@ constexpr Descrizione descrizioni[] = {
      "festa e di ogni veglia attorno al fuoco."},
     {vocazione::nomade, "Possanza o Consapevolezza",
      "Il nomade conduce una vita errante per necessità, come il pastore di pecore, il mandriano di cavalli o il "
-     "profugo, oppure per cultura, perché appartiene a un grande popolo senza fissa dimora."},
+     "profugo, oppure per cultura, perché appartiene a un grande popolo di nomadi."},
     {vocazione::orafo, "Poesia o Consapevolezza",
      "L'orafo è un artigiano che crea gioielli e ne fa anche commercio. Alcuni orafi possiedono un vasto sapere "
      "esoterico, grazie al quale sanno forgiare e adoperare anelli magici."},

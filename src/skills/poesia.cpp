@@ -145,21 +145,38 @@ void limitaDotiDiNumenor(RigaCompetenza& dotiElfiche, const profile::Scelte& sce
         dotiElfiche.chiudi(PercorsoEducativo::Vocazione);
 }
 
+/// A row that is closed to all but these races.
+struct Oscurazione {
+    Competenza riga;
+    profile::Chiavi razze;
+    bool tuttiGliElfi;
+};
+
+// clang-format off
+constexpr Oscurazione oscurazioneMagiaElfica {DotiElfiche,  {razza::mezzelfo, razza::numenoreano}, true};
+constexpr Oscurazione oscurazioneMagiaAman   {DotiDAman,    {razza::vanyar, razza::noldorLorien, razza::noldorProfondi}, false};
+constexpr Oscurazione oscurazionepuntiSogno  {PuntiSogno,   {razza::mezzelfo}, true};
+constexpr Oscurazione oscurazioneIncantamento{Incantamento, {razza::mezzelfo, razza::numenoreano}, true};
+// clang-format on
+
+// A Numenorean weaves enchantments only through an elven gift.
+void oscurazioneNumenoreana(FinestraCompetenze& finestra) {
+    if (finestra.riga(DotiElfiche).chiusa())
+        finestra.riga(Incantamento).caselle.setEnabled(false);
+}
+
 // This goes by the race shown in the profile, so a half-elf counts as one whatever its culture.
 void oscurazione(FinestraCompetenze& finestra) {
     const profile::Origine origine = finestra.contesto().profilo.origine();
     limitaDotiDiNumenor(finestra.riga(DotiElfiche), finestra.contesto().scelte, origine);
 
-    const auto oscura = [&](Competenza competenza) { finestra.riga(competenza).caselle.setEnabled(false); };
-    if (!profile::contiene({razza::vanyar, razza::noldorLorien, razza::noldorProfondi}, origine.razza))
-        oscura(DotiDAman);
-    if (origine.razza == razza::mezzelfo || profile::contiene(razza::elfi, origine.razza))
-        return;
-    oscura(PuntiSogno);
-    if (origine.razza != razza::numenoreano)
-        oscura(DotiElfiche);
-    if (finestra.riga(DotiElfiche).chiusa())
-        oscura(Incantamento);
+    const bool elfo = profile::contiene(razza::elfi, origine.razza);
+    for (const auto& [riga, razze, tuttiGliElfi] :
+         {oscurazioneMagiaElfica, oscurazioneMagiaAman, oscurazionepuntiSogno, oscurazioneIncantamento})
+        if (!(elfo && tuttiGliElfi) && !profile::contiene(razze, origine.razza))
+            finestra.riga(riga).caselle.setEnabled(false);
+    if (origine.razza == razza::numenoreano)
+        oscurazioneNumenoreana(finestra);
 }
 
 } // namespace

@@ -29,9 +29,9 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
 // Qt's own way, a tool window, would also float above all the program's other windows under X11.
 void keepOutOfTaskBar(QWidget& window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
                         atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &skip);

@@ -35,6 +35,7 @@ Qt::WindowFlags flagsOf(const WindowDesign& design) {
 WindowView::WindowView(Window& window, QMargins frame) : QWidget(nullptr, flagsOf(window.design())), window_(window) {
     const WindowDesign& design = window.design();
     setObjectName(QString::fromUtf8(window.id().data(), std::ssize(window.id())));
+    setWindowRole(objectName()); // Several windows share a title, or have none.
     // Qt would put the program's name in place of an empty title.
     setWindowTitle(design.caption.empty() ? " " : QString::fromStdString(design.caption));
     setAccessibleName(QString::fromStdString(design.caption.empty() ? design.description : design.caption));
