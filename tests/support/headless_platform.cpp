@@ -31,7 +31,7 @@ void HeadlessPlatform::messageBox(const std::string& /*title*/, const std::strin
 }
 
 std::optional<ui::FileError> HeadlessPlatform::replaceFile(const std::string& path, const std::string& bytes) {
-    return ui::qt::replaceFile(path, bytes);
+    return writesFiles ? ui::qt::replaceFile(path, bytes) : std::nullopt;
 }
 
 } // namespace support

@@ -19,6 +19,7 @@ public:
     std::function<void()> whileMessageIsOpen;
     const ui::TextBox* selected = nullptr;
     bool hasQuit = false;
+    bool writesFiles = true;
 
     void show(ui::Window&) override {}
     void hide(ui::Window&) override {}

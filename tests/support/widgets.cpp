@@ -7,8 +7,15 @@
 
 namespace support {
 
+void useItalianNumbers() {
+    qunsetenv("LC_ALL");
+    qputenv("LANG", "C.UTF-8");
+    qputenv("LC_NUMERIC", "it_IT");
+}
+
 void useOffscreenWindows() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    useItalianNumbers();
     // The offscreen platform remarks on every request that only a window manager could meet.
     qputenv("QT_LOGGING_RULES", "default.warning=false");
 }

@@ -9,7 +9,9 @@
 
 namespace support {
 
-/// Call before the platform is created, to run without a display.
+/// Call before the platform is created, here or in a child process: it will read numbers as the headless one does.
+void useItalianNumbers();
+/// Call before the platform is created, to run without a display and with Italian numbers.
 void useOffscreenWindows();
 
 /// Handles all pending events, deferred deletions included.

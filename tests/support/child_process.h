@@ -1,0 +1,25 @@
+// Another program, which does not outlive this object or this process.
+#pragma once
+
+#include "ui/pinned.h"
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace support {
+
+class ChildProcess : ui::Pinned {
+public:
+    explicit ChildProcess(std::vector<std::string> command);
+    ~ChildProcess();
+
+    pid_t id() const { return id_; }
+    /// Waits for the end. Returns the exit status, or -1 for a process that was killed.
+    int finish();
+
+private:
+    pid_t id_;
+};
+
+} // namespace support

@@ -1,0 +1,157 @@
+#include "support/desktop_player.h"
+
+#include "ui/qt/look.h"
+
+#include <algorithm>
+#include <ranges>
+#include <set>
+
+namespace support {
+
+namespace {
+
+void xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    if (ChildProcess(arguments).finish() != 0)
+        throw std::runtime_error("xdotool " + arguments[1] + " failed");
+}
+
+void pressKey(const std::string& key, int times = 1) {
+    if (times > 0)
+        xdotool({"key", "--repeat", std::to_string(times), key});
+}
+
+QPoint leftEnd(const ui::Control& control) {
+    return ui::qt::toPixels(control.place()).topLeft() + QPoint(6, 6);
+}
+
+QPoint freePoint(const ui::Window& window) {
+    const auto covered = [&](QPoint point) {
+        return std::ranges::any_of(window.controls(), [&](const ui::Control* control) {
+            return ui::qt::toPixels(control->place()).contains(point);
+        });
+    };
+    QPoint point(4, ui::qt::toPixels(window.design().place).height() / 2);
+    while (covered(point))
+        point.rx() += 1;
+    return point;
+}
+
+} // namespace
+
+DesktopPlayer::DesktopPlayer(const VirtualScreen& screen, const std::string& executable)
+    : screen_(screen), process_({executable}) {
+    platform.writesFiles = false; // A sheet that is found must be the executable's.
+    platform.whileMessageIsOpen = [this] { ++unreadMessages_; };
+    catchUp();
+}
+
+void DesktopPlayer::wait(std::chrono::milliseconds time) {
+    HeadlessPlayer::wait(time);
+    catchUp();
+}
+
+void DesktopPlayer::press(ui::Control& target) {
+    if (const auto* entry = dynamic_cast<ui::Menu*>(&target))
+        chooseFromMenu(*entry);
+    else
+        clickAt(target.window(), leftEnd(target));
+    Player::press(target);
+    catchUp();
+}
+
+void DesktopPlayer::pressSurface(ui::Window& window) {
+    clickAt(window, freePoint(window));
+    window.click();
+    catchUp();
+}
+
+void DesktopPlayer::pressCloseBox(ui::Window& window) {
+    screen_.close(bringForward(window.id()));
+    window.close();
+    catchUp();
+}
+
+void DesktopPlayer::openList(ui::ComboBox& combo) {
+    clickAt(combo.window(), ui::qt::toPixels(combo.place()).topRight() + QPoint(-8, 8));
+    combo.openList();
+    catchUp();
+}
+
+void DesktopPlayer::pickItem(ui::ComboBox& combo, int index) {
+    pressKey("Home");
+    pressKey("Down", index);
+    pressKey("Return");
+    combo.pick(index);
+    catchUp();
+}
+
+void DesktopPlayer::escapeList(ui::ComboBox& combo) {
+    pressKey("Escape");
+    combo.dismissList();
+    catchUp();
+}
+
+void DesktopPlayer::pressDown(ui::ComboBox& combo) {
+    openList(combo);
+    escapeList(combo);
+    pressKey("Down");
+    combo.step(1);
+    catchUp();
+}
+
+void DesktopPlayer::typeOver(ui::Control& target, std::string_view text) {
+    clickAt(target.window(), leftEnd(target));
+    pressKey("ctrl+a");
+    pressKey("BackSpace");
+    xdotool({"type", "--", std::string(text)});
+    Player::typeOver(target, text);
+    catchUp();
+}
+
+xcb_window_t DesktopPlayer::bringForward(std::string_view role) const {
+    const xcb_window_t window = screen_.windows().at(std::string(role));
+    if (!screen_.active(window)) {
+        xdotool({"windowactivate", std::to_string(window)});
+        await(std::string(role) + " to be active", [&] { return screen_.active(window); });
+    }
+    return window;
+}
+
+void DesktopPlayer::clickAt(const ui::Window& window, QPoint point) const {
+    xdotool({"mousemove", "--window", std::to_string(bringForward(window.id())), std::to_string(point.x()),
+             std::to_string(point.y()), "click", "--delay", "0", "1"});
+    screen_.pingWindowManager();
+}
+
+void DesktopPlayer::chooseFromMenu(const ui::Menu& entry) const {
+    const ui::Menu* title = entry.parent() ? entry.parent() : &entry;
+    clickAt(entry.window(), {20, 10});
+    for (const ui::Control* control : entry.window().controls()) {
+        if (control == title)
+            break;
+        if (!dynamic_cast<const ui::Menu&>(*control).parent())
+            pressKey("Right");
+    }
+    pressKey("Down", entry.parent() ? 1 : 0);
+    pressKey("Return");
+}
+
+void DesktopPlayer::catchUp() {
+    for (; unreadMessages_ > 0; --unreadMessages_) {
+        await("a message box", [&] { return screen_.windows().contains(""); });
+        const xcb_window_t box = bringForward("");
+        pressKey("Return");
+        await("the message box to close", [&] { return screen_.windows()[""] != box; });
+    }
+
+    const std::vector<ui::WindowId> shown = shownWindows();
+    const std::set<ui::WindowId> expected(shown.begin(), shown.end());
+    await(shown.empty() ? "the last window to close" : "the windows up to " + std::string(shown.back()),
+          [&] { return std::ranges::equal(screen_.windows() | std::views::keys, expected); });
+    // A new window asks for the focus only after it has been painted, which takes the program more than one round.
+    for (int round = 0; round < 3 && !shown.empty(); ++round)
+        screen_.ping(screen_.windows().at(std::string(shown.front())));
+}
+
+} // namespace support
