@@ -35,6 +35,7 @@ class LabelView : public View<QLabel, Label> {
 public:
     LabelView(Label& label, QWidget& parent) : View(label, parent) {
         setTextFormat(Qt::PlainText);
+        setText(modelText()); // Once it can take the focus, a label builds a whole text document for its text.
         if (label.onClick.handled()) {
             setFocusPolicy(Qt::TabFocus);
             setCursor(Qt::PointingHandCursor);
@@ -94,14 +95,17 @@ public:
 
 private:
     void paintEvent(QPaintEvent*) override {
-        const QPixmap image = qt::picture(model().picture(), devicePixelRatioF());
-        const QSize own = image.deviceIndependentSize().toSize();
+        if (image_.isNull() || image_.devicePixelRatio() != devicePixelRatioF())
+            image_ = qt::picture(model().picture(), devicePixelRatioF());
+        const QSize own = image_.deviceIndependentSize().toSize();
         QRect target({0, 0}, own.scaled(own.boundedTo(size()), Qt::KeepAspectRatio));
         target.moveCenter(rect().center());
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(target, image);
+        painter.drawPixmap(target, image_);
     }
+
+    QPixmap image_;
 };
 
 class LineView : public View<QFrame, Line> {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr qreal pixelsPerPoint = 96.0 / 72.0;
 constexpr qreal storedPictureRatio = 2;
+constexpr int iconPixels = 64;
+constexpr int pictureCacheKilobytes = 4096;
 
 class PlainStyle : public QProxyStyle {
 public:
@@ -81,7 +83,10 @@ void applyLook() {
     QApplication::setStyle(new PlainStyle);
     QApplication::setPalette(parchmentPalette());
     QApplication::setFont(toQt(sans(9.75)));
-    QApplication::setWindowIcon(QIcon(":/art/icon.png"));
+    // Every new window sends its icon to the window manager, which makes a large one a cost at each opening.
+    QApplication::setWindowIcon(QPixmap(":/art/icon.png").scaledToWidth(iconPixels, Qt::SmoothTransformation));
+    // Each widget holds on to its own picture. The cache only lets windows that open together share one.
+    QPixmapCache::setCacheLimit(pictureCacheKilobytes);
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     QToolTip::setPalette(parchmentPalette());
 

@@ -15,6 +15,10 @@
 #include <array>
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace ui::qt {
 
 namespace {
@@ -25,6 +29,10 @@ void setUnlessSet(const char* variable, const char* value) {
 }
 
 void prepareQt() {
+#ifdef __GLIBC__
+    // Left to itself the allocator raises this limit, and then keeps the pictures of closed windows in its heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 #ifdef ORVANTA_X11
     // The windows have fixed places, which only X11 lets a program choose; under Wayland that means XWayland.
     if (!qEnvironmentVariableIsEmpty("DISPLAY"))
