@@ -97,7 +97,10 @@ def high_magic():
 
 def legend():
     ornament = mirrored(line("M22 0L170 0", 1, GOLD), sprig("M16 0Q50 -4 84 0", 9, 12, GOLD), star(112, 0, 5))
-    return document(364, 413, wash(box(0, 0, 364, 413), "#17100a"), mottle(364, 413, INK, 0.012, 0.9, 0.42, 3),
+    # The two headings in brown would be lost on the dark ground, so each has a tab of parchment.
+    tabs = [wash(f"M0 {top}L{length + 3} {top}L{length} {top + 8.5}L{length + 3} {top + 17}L0 {top + 17}Z", LIGHT)
+            for top, length in ((86, 107), (270, 51))]
+    return document(364, 413, wash(box(0, 0, 364, 413), "#17100a"), mottle(364, 413, INK, 0.012, 0.9, 0.42, 3), *tabs,
                     rune_band(0, 0, 364, 22, 9), place(182, 40, ornament, faceted_star(14, PALE_GOLD, weight=0.4)))
 
 
@@ -161,7 +164,8 @@ def sheet():
                 place(34, 350, closed_book(84, SLATE)), place(42, 334, closed_book(70, OXBLOOD)),
                 place(74, 318, candle(), scale=0.66), place(248, 320, scroll(), scale=0.94),
                 place(388, 330, quill(), turn=46, scale=0.78), place(386, 354, inkwell(), scale=0.8),
-                sprig("M416 352Q440 350 464 338", 7, 13), band=24, edge=0.25)
+                sprig("M416 352Q440 350 464 338", 7, 13), rune_band(0, 0, 617, 24, 5),
+                rune_band(0, 380, 617, 9, 6), edge=0.25)
 
 
 PICTURES = {
