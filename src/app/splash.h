@@ -23,7 +23,7 @@ private:
 
     ui::Timer Timer1{this, std::chrono::milliseconds(400)};
     ui::Label Label2{this, "Label2", {5400, 4800, 4455, 735}, stile, {.text = "Orvanta Espansione", .visible = false}};
-    ui::Label Label1{this, "Label1", {6840, 5520, 2055, 735}, stile, {.text = "Loading...", .visible = false}};
+    ui::Label Label1{this, "Label1", {6840, 5520, 2055, 735}, {stile.font}, {.text = "Loading...", .visible = false}};
     std::deque<ui::Image> emblemi_;
 };
 

@@ -18,7 +18,8 @@ constexpr int smallestBoxPixels = 10;
 } // namespace
 
 FittedText::FittedText(const QString& text, const Font& font, QRect room)
-    : font_(toQt(font)), leading_(font.face == Face::CityBlueprint ? 1.3 : 1.18), room_(room) {
+    : font_(toQt(font)), leading_(font.face == Face::CityBlueprint ? 1.3 : 1.18), designedPixels_(font_.pixelSize()),
+      room_(room) {
     while (!layOut(text) && font_.pixelSize() > smallestCaptionPixels)
         font_.setPixelSize(font_.pixelSize() - 1);
 }
@@ -36,15 +37,18 @@ bool FittedText::layOut(const QString& text) {
         line.setLineWidth(room_.width());
         everyWordFits = everyWordFits && line.naturalTextWidth() <= room_.width();
         lines_ << text.mid(line.textStart(), line.textLength());
+        while (lines_.back().endsWith(' '))
+            lines_.back().chop(1);
     }
     layout.endLayout();
     return everyWordFits && static_cast<qreal>(lines_.size()) * lineHeight() <= room_.height();
 }
 
 // Lines are spaced by the font's size and centred on its capitals. Typefaces differ too much in their own ascent and
-// descent for a fixed layout to hold with any stand-in otherwise.
+// descent for a fixed layout to hold with any stand-in otherwise. A single line keeps its height when it shrinks, so
+// that it stays level with its neighbours.
 qreal FittedText::lineHeight() const {
-    return std::min<qreal>(font_.pixelSize() * leading_, room_.height());
+    return std::min<qreal>((lines_.size() == 1 ? designedPixels_ : font_.pixelSize()) * leading_, room_.height());
 }
 
 void FittedText::paint(QPainter& painter, Qt::Alignment alignment) const {

@@ -26,6 +26,7 @@ private:
 
     QFont font_;
     qreal leading_;
+    int designedPixels_;
     QRect room_;
     QStringList lines_;
 };

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int windowMargin = 3;
 
-/// Where a label's text may stand: clear of the window's sides and of any control that reaches in from the right.
+/// Where a label's text may stand: clear of the window's sides and of any control that reaches in from the right or
+/// lies across its foot.
 QRect roomForText(const Label& label) {
     const QRect place = toPixels(label.place());
     const int windowWidth = toPixels(label.window().design().place).width();
@@ -27,6 +28,8 @@ QRect roomForText(const Label& label) {
         const QRect overlap = toPixels(other->place()).intersected(place);
         if (overlap.left() > place.left() && overlap.height() * 3 > place.height())
             room.setRight(std::min(room.right(), overlap.left() - 2));
+        else if (overlap.top() > place.center().y() && overlap.width() == place.width())
+            room.setBottom(std::min(room.bottom(), overlap.top() - 1));
     }
     return room.translated(-place.topLeft());
 }
