@@ -4,7 +4,6 @@
 #include "support/scratch_folder.h"
 #include "support/widget_player.h"
 
-#include <ctime>
 #include <thread>
 #include <unistd.h>
 
@@ -22,18 +21,10 @@ double residentMegabytes(pid_t process) {
     return residentPages * getpagesize() / 1e6;
 }
 
-double processorSeconds(pid_t process) {
-    clockid_t clock{};
-    timespec used{};
-    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0)
-        throw std::runtime_error("cannot read the program's processor time");
-    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
-}
-
 } // namespace
 
 void memoryAndIdleLoad(benchmark::State& state, Stage& stage) {
-    constexpr auto idleTime = 10s;
+    constexpr std::chrono::duration<double> idleTime = 10s;
     const ScratchFolder folder;
     DesktopPlayer player(stage.screen, ORVANTA_EXECUTABLE);
     openProfile(player);
@@ -42,12 +33,12 @@ void memoryAndIdleLoad(benchmark::State& state, Stage& stage) {
     player.click("Form12.Command4");
     player.click("Form18.Command2");
 
-    const pid_t program = player.process().id();
-    const double before = processorSeconds(program);
+    const ChildProcess& program = player.process();
+    const auto before = program.processorTime();
     for ([[maybe_unused]] auto iteration : state)
         std::this_thread::sleep_for(idleTime);
-    state.counters["idlePercent"] = 100 * (processorSeconds(program) - before) / idleTime.count();
-    state.counters["residentMB"] = residentMegabytes(program);
+    state.counters["idlePercent"] = 100 * (program.processorTime() - before) / idleTime;
+    state.counters["residentMB"] = residentMegabytes(program.id());
 }
 
 void growthOver200Characters(benchmark::State& state, Stage& stage) {

@@ -1,5 +1,8 @@
 #include "support/child_process.h"
 
+#include "support/scratch_folder.h"
+
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -38,6 +41,22 @@ ChildProcess::~ChildProcess() {
         kill(id_, SIGTERM);
         finish();
     }
+}
+
+std::chrono::nanoseconds ChildProcess::processorTime() const {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        throw std::runtime_error("cannot read a process's clock");
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+bool ChildProcess::asleep() const {
+    const std::filesystem::directory_iterator threads("/proc/" + std::to_string(id_) + "/task");
+    return std::ranges::none_of(threads, [](const std::filesystem::directory_entry& thread) {
+        const std::string status = readFile(thread.path() / "stat");
+        return status.find(") R ") != std::string::npos || status.find(") D ") != std::string::npos;
+    });
 }
 
 int ChildProcess::finish() {

@@ -3,6 +3,7 @@
 
 #include "ui/pinned.h"
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -15,6 +16,9 @@ public:
     ~ChildProcess();
 
     pid_t id() const { return id_; }
+    std::chrono::nanoseconds processorTime() const;
+    /// Whether none of its threads is running or waiting for a processor.
+    bool asleep() const;
     /// Waits for the end. Returns the exit status, or -1 for a process that was killed.
     int finish();
 

@@ -111,10 +111,14 @@ void DesktopPlayer::typeOver(ui::Control& target, std::string_view text) {
 
 xcb_window_t DesktopPlayer::bringForward(std::string_view role) const {
     const xcb_window_t window = screen_.windows().at(std::string(role));
-    if (!screen_.active(window)) {
+    // A request that crosses a change of focus still under way is dropped, so it is repeated.
+    await(std::string(role) + " to be active", [&] {
+        screen_.pingWindowManager();
+        if (screen_.active(window))
+            return true;
         xdotool({"windowactivate", std::to_string(window)});
-        await(std::string(role) + " to be active", [&] { return screen_.active(window); });
-    }
+        return false;
+    });
     return window;
 }
 
@@ -149,9 +153,18 @@ void DesktopPlayer::catchUp() {
     const std::set<ui::WindowId> expected(shown.begin(), shown.end());
     await(shown.empty() ? "the last window to close" : "the windows up to " + std::string(shown.back()),
           [&] { return std::ranges::equal(screen_.windows() | std::views::keys, expected); });
-    // A new window asks for the focus only after it has been painted, which takes the program more than one round.
-    for (int round = 0; round < 3 && !shown.empty(); ++round)
-        screen_.ping(screen_.windows().at(std::string(shown.front())));
+    if (!shown.empty())
+        awaitRest();
+}
+
+// A window is on the screen before it is painted and asks for the focus, and most acts bring up no window at all.
+void DesktopPlayer::awaitRest() const {
+    await("the program to come to rest", [&] {
+        const auto before = process_.processorTime();
+        screen_.pingWindowManager();
+        screen_.pingWindowManager();
+        return process_.asleep() && process_.processorTime() == before;
+    });
 }
 
 } // namespace support

@@ -35,6 +35,7 @@ private:
     void chooseFromMenu(const ui::Menu& entry) const;
     /// Closes the message boxes that the twin has met, and waits until the screen shows the twin's windows.
     void catchUp();
+    void awaitRest() const;
 
     const VirtualScreen& screen_;
     ChildProcess process_;

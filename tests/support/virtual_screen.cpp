@@ -49,8 +49,6 @@ VirtualScreen::VirtualScreen(const std::string& size) {
     if (xcb_connection_has_error(connection_.get()))
         throw std::runtime_error("cannot connect to the X server");
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
-    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY; // The answer to a ping comes as one of these.
-    xcb_change_window_attributes(connection_.get(), root_, XCB_CW_EVENT_MASK, &events);
 
     windowManager_.emplace(
         std::vector<std::string>{"openbox", "--sm-disable", "--startup", "touch " + folder / "ready"});
@@ -85,28 +83,16 @@ bool VirtualScreen::painted(xcb_window_t window) const {
 }
 
 void VirtualScreen::close(xcb_window_t window) const {
-    send(root_, window, "_NET_CLOSE_WINDOW", {});
+    askWindowManager(window, "_NET_CLOSE_WINDOW");
 }
 
 void VirtualScreen::pingWindowManager() const {
     const xcb_window_t probe = xcb_generate_id(connection_.get());
     xcb_create_window(connection_.get(), 0, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, 0, 0, nullptr);
-    send(root_, probe, "_NET_REQUEST_FRAME_EXTENTS", {});
+    askWindowManager(probe, "_NET_REQUEST_FRAME_EXTENTS");
     await("the window manager to answer",
           [&] { return !property<std::uint32_t>(probe, "_NET_FRAME_EXTENTS").empty(); });
     xcb_destroy_window(connection_.get(), probe);
-}
-
-void VirtualScreen::ping(xcb_window_t window) const {
-    const xcb_atom_t ping = atom("_NET_WM_PING");
-    send(window, window, "WM_PROTOCOLS", {.data32 = {ping, XCB_CURRENT_TIME, window}});
-    await("the program to answer", [&] {
-        while (const auto event = owned(xcb_poll_for_event(connection_.get())))
-            if ((event->response_type & 0x7FU) == XCB_CLIENT_MESSAGE &&
-                reinterpret_cast<const xcb_client_message_event_t&>(*event).data.data32[0] == ping)
-                return true;
-        return false;
-    });
 }
 
 xcb_atom_t VirtualScreen::atom(std::string_view name) const {
@@ -124,11 +110,10 @@ std::vector<Value> VirtualScreen::property(xcb_window_t window, std::string_view
     return {values, values + reply->value_len};
 }
 
-void VirtualScreen::send(xcb_window_t destination, xcb_window_t window, std::string_view type,
-                         const xcb_client_message_data_t& data) const {
-    const xcb_client_message_event_t message{XCB_CLIENT_MESSAGE, 32, 0, window, atom(type), data};
-    const std::uint32_t mask = destination == root_ ? XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT : XCB_EVENT_MASK_NO_EVENT;
-    xcb_send_event(connection_.get(), 0, destination, mask, reinterpret_cast<const char*>(&message));
+void VirtualScreen::askWindowManager(xcb_window_t window, std::string_view request) const {
+    const xcb_client_message_event_t message{XCB_CLIENT_MESSAGE, 32, 0, window, atom(request), {}};
+    xcb_send_event(connection_.get(), 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(connection_.get());
 }
 

@@ -29,17 +29,14 @@ public:
 
     /// Asks the window manager to close the window, as its close box does.
     void close(xcb_window_t window) const;
-    /// Returns once the window manager, which sees every click first, has passed on all that were made before.
+    /// Returns once the server and the window manager, which sees every click first, have handled all sent before.
     void pingWindowManager() const;
-    /// Returns once the window's program has handled all the events that were sent to it before.
-    void ping(xcb_window_t window) const;
 
 private:
     xcb_atom_t atom(std::string_view name) const;
     template <typename Value>
     std::vector<Value> property(xcb_window_t window, std::string_view name) const;
-    void send(xcb_window_t destination, xcb_window_t window, std::string_view type,
-              const xcb_client_message_data_t& data) const;
+    void askWindowManager(xcb_window_t window, std::string_view request) const;
 
     std::optional<ChildProcess> server_;
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection_{nullptr, xcb_disconnect};
