@@ -5,5 +5,5 @@ int main() {
     ui::qt::QtPlatform platform;
     app::Application application(platform);
     application.start();
-    return platform.run();
+    return ui::qt::QtPlatform::run();
 }

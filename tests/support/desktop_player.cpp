@@ -3,7 +3,6 @@
 #include "ui/qt/look.h"
 
 #include <algorithm>
-#include <ranges>
 #include <set>
 
 namespace support {
@@ -151,8 +150,9 @@ void DesktopPlayer::catchUp() {
 
     const std::vector<ui::WindowId> shown = shownWindows();
     const std::set<ui::WindowId> expected(shown.begin(), shown.end());
-    await(shown.empty() ? "the last window to close" : "the windows up to " + std::string(shown.back()),
-          [&] { return std::ranges::equal(screen_.windows() | std::views::keys, expected); });
+    await(shown.empty() ? "the last window to close" : "the windows up to " + std::string(shown.back()), [&] {
+        return std::ranges::equal(screen_.windows(), expected, {}, [](const auto& entry) { return entry.first; });
+    });
     if (!shown.empty())
         awaitRest();
 }

@@ -81,7 +81,7 @@ QtPlatform::QtPlatform() {
 QtPlatform::~QtPlatform() = default;
 
 int QtPlatform::run() {
-    return state_->application.exec();
+    return QApplication::exec();
 }
 
 void QtPlatform::show(Window& window) {

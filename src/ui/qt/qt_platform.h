@@ -13,7 +13,7 @@ public:
     ~QtPlatform() override;
 
     /// Handles events until the program quits. Returns the exit status.
-    int run();
+    static int run();
 
     void show(Window& window) override;
     void hide(Window& window) override;
