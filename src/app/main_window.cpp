@@ -95,11 +95,10 @@ Form1::Form1(ui::Desktop& desktop)
         regioni_.emplace_back(this, zona.name, zona.posto, ui::Style{},
                               ui::ControlDesign{.description = zona.regione.nome, .toolTip = zona.regione.nota});
 
-    const auto apri = [&desktop](ui::WindowId id) { return [&desktop, id] { desktop.window(id).show(); }; };
-    NuovoPersonaggio.onClick(apri("Form3"));
-    Riconoscimenti.onClick(apri("Form2"));
-    Storia.onClick(apri("Form22"));
-    Ilgrandeuomo.onClick(apri("Form29"));
+    NuovoPersonaggio.onClick(desktop.opener("Form3"));
+    Riconoscimenti.onClick(desktop.opener("Form2"));
+    Storia.onClick(desktop.opener("Form22"));
+    Ilgrandeuomo.onClick(desktop.opener("Form29"));
 }
 
 } // namespace app

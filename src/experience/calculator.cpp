@@ -45,7 +45,7 @@ Form28::Form28(ui::Desktop& desktop, Conto& conto, CompetenzeDerivate& derivate,
     Command1.onClick([this] { AcquistoBonus(); });
     Command2.onClick([this] { reset(); });
     Command3.onClick([this] { annullaUltimo(); });
-    Command4.onClick([&desktop] { desktop.window(finestraConversione).show(); });
+    Command4.onClick(desktop.opener(finestraConversione));
     Command5.onClick([this] { imposta(ModoCalcolo::Bonus); });
     Command6.onClick([this] { imposta(ModoCalcolo::Livelli); });
     for (Riga& riga : righe_) {

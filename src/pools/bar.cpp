@@ -49,12 +49,12 @@ Form12::Form12(ui::Desktop& desktop, TotaleCheckColumn& totali)
         pulsanti_.emplace_back(this, name, posto, ui::Style{}, ui::ControlDesign{.text = testo, .toolTip = spiegazione})
             .onClick(std::move(azione));
     };
-    const auto apri = [&desktop](ui::WindowId id) { return [&desktop, id] { desktop.window(id).show(); }; };
     pulsante("Command4", "Magia", "Pagina di scelta delle Doti Spontanee e della Magia ", [this] { onMagia.raise(); });
-    pulsante("Command3", "Print", "Stampa in formato Word la scheda del personaggio", apri(finestraScheda));
-    pulsante("Command1", "Help", "Spiegazione della logica d'utilizzo delle Caratteristiche Secondarie", apri(legenda));
+    pulsante("Command3", "Print", "Stampa in formato Word la scheda del personaggio", desktop.opener(finestraScheda));
+    pulsante("Command1", "Help", "Spiegazione della logica d'utilizzo delle Caratteristiche Secondarie",
+             desktop.opener(legenda));
     pulsante("Command5", "Delete", "Cancella tutto e crea un nuovo personaggio", [this] { onDelete.raise(); });
-    pulsante("Command2", "EXIT", "Chiudi Orvanta Espansione", apri(confermaUscita));
+    pulsante("Command2", "EXIT", "Chiudi Orvanta Espansione", desktop.opener(confermaUscita));
 
     Timer1.onTimer([this] {
         for (const PercorsoEducativo percorso : percorsi)

@@ -48,7 +48,7 @@ Form3::Form3(ui::Desktop& desktop, Scelte& scelte)
     Combo4.onClick([this] { sceltaVocazione(); });
     Combo5.onClick([this] { sceltaIstruzione(); });
     Combo6.onClick([this] { sceltaCultura(); });
-    Command1.onClick([&desktop] { desktop.window(finestraCaratteristiche).show(); });
+    Command1.onClick(desktop.opener(finestraCaratteristiche));
 }
 
 ui::ControlDesign Form3::scelta(std::string description, bool enabled) {

@@ -17,6 +17,10 @@ Window& Desktop::window(WindowId id) const {
     return **found;
 }
 
+std::function<void()> Desktop::opener(WindowId id) const {
+    return [this, id] { window(id).show(); };
+}
+
 void Desktop::unloadAllBut(std::initializer_list<WindowId> spared) {
     for (Window* window : windows_)
         if (std::ranges::find(spared, window->id()) == spared.end())

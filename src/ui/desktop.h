@@ -27,6 +27,8 @@ public:
     /// The shown windows in the order in which the program brought them forward: the last is in front.
     const std::vector<Window*>& shownWindows() const { return shown_; }
 
+    /// A handler that shows the window of this id, which need not exist yet.
+    std::function<void()> opener(WindowId id) const;
     void unloadAllBut(std::initializer_list<WindowId> spared);
 
     /// Shows a modal message under the program's title.

@@ -17,7 +17,8 @@ TEST(EndToEnd, ACharacterIsMadeWithMouseAndKeyboardAndWrittenToItsSheet) {
     DesktopPlayer player(screen, ORVANTA_EXECUTABLE);
 
     openProfile(player);
-    player.pick("Form3.Combo1", "Mezzelfo"); // For its message box.
+    player.pick("Form3.Combo1", "Avari  (Elfi Silvani del Bosco Atro)");
+    player.stepDown("Form3.Combo1"); // To the half-elf, whose message box must appear.
     firstAgeCharacter.play(player);
     player.close("Form8");
     EXPECT_EQ(writeSheet(player, folder / "scheda.doc", firstAgeCharacter.name), firstAgeCharacter.expectedSheet());

@@ -152,6 +152,8 @@ TEST_F(Skills, ACloseBoxLosesNothingOfTheCharacter) {
 TEST_F(Skills, DeleteLeavesNothingOfTheLastCharacter) {
     firstAgeCharacter.play(*this);
     click("Form28.Command4");
+    tick("Form5.chkUsoDellaSpada", "2");
+    ASSERT_TRUE(sees("Form26"));
     startOver();
     EXPECT_THAT(shownWindows(), ElementsAre("Form1", "Form3"));
 
