@@ -56,8 +56,14 @@ void CompetenzeDerivate::AggiornamentoDerivato(Caratteristica caratteristica) {
         Modificatore& modificatore = stato_.modificatori[indice(derivato)];
         const int spostamento = livello ? valore(derivato, *livello) - modificatore.iniziale : 0;
         skills::RigaCompetenza& riga = competenze_.riga(competenza);
-        riga.valore.setText(spostato(riga.valore.text(), spostamento - modificatore.spostamento));
-        modificatore.spostamento = spostamento;
+        // A box that holds no number takes no move and so holds none: a number typed back into it is the player's
+        // own, and no later level may take off a move that was never made.
+        if (formato().read(riga.valore.text())) {
+            riga.valore.setText(spostato(riga.valore.text(), spostamento - modificatore.spostamento));
+            modificatore.spostamento = spostamento;
+        } else {
+            modificatore.spostamento = 0;
+        }
         onAggiornata.raise(riga);
     }
 }
@@ -73,10 +79,13 @@ void CompetenzeDerivate::ripristina() {
     leggiModificatori();
 }
 
+ui::NumberFormat CompetenzeDerivate::formato() const {
+    return caratteristiche_.desktop().platform().numberFormat();
+}
+
 std::string CompetenzeDerivate::spostato(const std::string& testo, int di) const {
-    const ui::NumberFormat formato = caratteristiche_.desktop().platform().numberFormat();
-    const auto numero = formato.read(testo);
-    return numero && di != 0 ? formato.write(ui::difference(*numero, -di)) : testo;
+    const auto numero = formato().read(testo);
+    return numero && di != 0 ? formato().write(ui::difference(*numero, -di)) : testo;
 }
 
 } // namespace experience

@@ -1,6 +1,7 @@
 // Keeps the value boxes of the seven skills that start from a characteristic in step with the level bought for it.
 //
-// A box is moved, not rewritten, so the ticks and typed bonuses in it stay. A box that holds no number is left alone.
+// A box is moved, not rewritten, so the ticks and typed bonuses in it stay. A box that holds no number is left alone,
+// and no move is noted for it.
 #pragma once
 
 #include "experience/state.h"
@@ -25,6 +26,7 @@ public:
     ui::Event<const skills::RigaCompetenza&> onAggiornata;
 
 private:
+    ui::NumberFormat formato() const;
     std::string spostato(const std::string& testo, int di) const;
 
     Stato& stato_;

@@ -176,6 +176,36 @@ TEST_F(Experience, ADerivedBoxKeepsWhatThePlayerPutThere) {
     EXPECT_EQ(buy("4"), 1200) << "still priced from the value at the click";
 }
 
+// A level bought while the box held no number could not move it, so nothing may later take that move off again.
+TEST_F(Experience, AMoveThatABoxCouldNotTakeIsNeverTakenBack) {
+    openCalculator("50000", "Form7.Label2");
+    const auto buyOverAWord = [this](std::string_view level) {
+        click("Form28.Command6");
+        type("Form7.Text1", "abc");
+        pick("Form28.Combo3", level);
+        EXPECT_EQ(text("Form7.Text1"), "abc");
+        type("Form7.Text1", "2");
+    };
+
+    buyOverAWord("OSSERVATORE");
+    click("Form28.Command5");
+    click("Form28.Command3");
+    EXPECT_EQ(text("Form7.Text1"), "2") << "Clear last";
+
+    buyOverAWord("OSSERVATORE");
+    pick("Form28.Combo3", "CURIOSO");
+    EXPECT_EQ(text("Form7.Text1"), "3") << "a new level moves the box from what it holds";
+    click("Form28.Command5");
+    click("Form28.Command3");
+    EXPECT_EQ(text("Form7.Text1"), "2");
+
+    buyOverAWord("OSSERVATORE");
+    click("Form7.Label2");
+    click("Form28.Command2");
+    EXPECT_EQ(text("Form7.Text1"), "2") << "Reset after the calculator is opened again";
+    EXPECT_THAT(takeMessages(), IsEmpty());
+}
+
 // The books are kept a second time here, by the one rule: what a row shows has been paid for once, and its derived
 // boxes belong to it.
 class Books : public Experience {
