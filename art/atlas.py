@@ -95,11 +95,14 @@ def inscription(count, seed):
     return signs[:count]
 
 
-def rune_band(x, y, width, height, seed=1, ground=INK, letters=PALE_GOLD):
-    """A dark horizontal band of runes between two gold rules."""
+def rune_band(x, y, width, height, seed=1, ground=INK, letters=PALE_GOLD, lettered=None):
+    """A dark horizontal band of runes between two gold rules.
+
+    Only its first `lettered` pixels carry runes, if given: a control that stands over the rest hides none of them.
+    """
     size = height * 0.46
-    count = int((width - 6) / (size * 0.98))
-    step = (width - 6) / count
+    count = int(((lettered or width) - 6) / (size * 0.98))
+    step = ((lettered or width) - 6) / count
     middle = y + height / 2
     chance = random.Random(seed)
     parts = [f'<rect x="{x}" y="{y}" width="{width}" height="{height}" fill="{ground}"/>',

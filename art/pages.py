@@ -159,13 +159,14 @@ def conversion():
 
 
 def sheet():
+    # "Crea >>" stands over the right end of the foot band, so its runes end short of the button.
     desk = "".join(f"M{24 + n * 9} {346 + n * 2.2}L{478 - n * 13} {346 + n * 2.2}" for n in range(7))
     return page(617, 389, blurred(4, wash(oval(250, 350, 220, 7), SEPIA, 0.3)), line(desk, 0.7, SEPIA),
                 place(34, 350, closed_book(84, SLATE)), place(42, 334, closed_book(70, OXBLOOD)),
                 place(74, 318, candle(), scale=0.66), place(248, 320, scroll(), scale=0.94),
                 place(388, 330, quill(), turn=46, scale=0.78), place(386, 354, inkwell(), scale=0.8),
                 sprig("M416 352Q440 350 464 338", 7, 13), rune_band(0, 0, 617, 24, 5),
-                rune_band(0, 380, 617, 9, 6), edge=0.25)
+                rune_band(0, 365, 617, 24, 6, lettered=520), edge=0.25)
 
 
 PICTURES = {
