@@ -87,7 +87,7 @@ constexpr Descrizione vite[] = {
      "lento fra prati e canneti."},
     {{vita::boscoAtro},
      "I genitori del vostro personaggio sono originari delle grandi foreste che ammantano la maggior parte delle "
-     "terre a est delle montagne Nebbiose."},
+     "terre a est delle Montagne Nebbiose."},
     {{vita::pianureOrientali},
      "I genitori del vostro personaggio sono originari delle sconfinate pianure orientali, dove vivono in comunità "
      "nomadi, senza mai fermarsi a lungo nello stesso luogo."},

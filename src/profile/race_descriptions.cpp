@@ -44,7 +44,7 @@ constexpr std::string_view raccontoHobbit =
     "giovane hobbit varia ben poco: le differenze sono piuttosto geografiche, poiché ogni regione ha qualche sua "
     "particolarità.";
 constexpr std::string_view raccontoHobbitEspansione =
-    "La Piccola Gente vive in tre comunità sparse nelle regioni a est delle montagne Nebbiose, e di essa si sa "
+    "La Piccola Gente vive in tre comunità sparse nelle regioni a est delle Montagne Nebbiose, e di essa si sa "
     "ancora ben poco. Gli hobbit sono pratici e un po' conformisti; poiché fra loro non esistono nette classi "
     "sociali, l'educazione di un giovane hobbit è pressappoco la stessa in ogni famiglia.";
 
