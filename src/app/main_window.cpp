@@ -39,7 +39,7 @@ constexpr Regione gondor{
     "Numenoreani contro i Valar e, prima della catastrofe, fuggirono da Numenor verso la Terra di Mezzo."};
 constexpr Regione boscoAtro{
     "Bosco Atro",
-    "Il Bosco Atro è un'immensa foresta, abitata a nord-est dagli elfi silvani. Nel folto delle sue propaggini di "
+    "Il Bosco Atro è un'immensa foresta, abitata a nord-est dagli Elfi Silvani. Nel folto delle sue propaggini di "
     "sud-ovest, agli inizi dell'Era attuale, Sauron dimorò in forma d'ombra."};
 constexpr Regione montiAzzurri{
     "Monti Azzurri",

@@ -94,14 +94,14 @@ constexpr Descrizione vite[] = {
     {{vita::montiAzzurri},
      "I genitori del vostro personaggio vivevano nel regno dei Monti Azzurri, in vaste sale sotterranee "
      "risparmiate dalla guerra. Là risplende ancora la civiltà dei Naugrim, ricca di artigiani, di artisti e di "
-     "mercanti che commerciano con gli Uomini, gli Hobbit e gli elfi Sindar."},
+     "mercanti che commerciano con gli uomini, gli hobbit e gli elfi Sindar."},
     {{vita::montagneNebbiose},
      "I genitori del vostro personaggio vivevano nelle viscere di una miniera esposta ai continui assalti degli "
-     "orchi. La regione è stata devastata dalle guerre contro i Goblin, e per questo i popoli dei nani che la "
+     "orchi. La regione è stata devastata dalle guerre contro i goblin, e per questo i popoli dei nani che la "
      "abitano hanno conservato una salda tradizione guerriera."},
     {{vita::itinerante},
      "I genitori del vostro personaggio sono scampati alla rovina di un regno dei nani, distrutto nelle guerre "
-     "contro i Goblin. Divenuti artigiani itineranti, vanno di mercato in mercato e di villaggio in villaggio a "
+     "contro i goblin. Divenuti artigiani itineranti, vanno di mercato in mercato e di villaggio in villaggio a "
      "offrire la loro opera di muratori, maniscalchi o fabbri."},
 };
 
