@@ -24,12 +24,16 @@ void raiseAndContinue(Player& player, std::string_view characteristic) {
     player.click("Form4.Command3");
 }
 
-void tickAndCloseNotices(Player& player, std::string_view array, std::string_view digits) {
+void tickAndCloseNotices(Player& player, std::string_view array, std::string_view digits,
+                         const std::function<void(ui::WindowId)>& beforeClosing = {}) {
     for (const char digit : digits) {
         player.tick(array, {&digit, 1});
         for (const ui::WindowId notice : {"Form13", "Form19", "Form20"})
-            if (player.sees(notice))
+            if (player.sees(notice)) {
+                if (beforeClosing)
+                    beforeClosing(notice);
                 player.click(notice);
+            }
     }
 }
 
@@ -59,7 +63,11 @@ void playPlain(Player& player) {
     player.tick("Form6.ChkCorsa", "7");
 }
 
-void playFirstAge(Player& player) {
+using Ticks = std::pair<std::string_view, std::string_view>;
+
+} // namespace
+
+void reachFirstAgeSkills(Player& player) {
     chooseProfile(player, {.age = Age::First,
                            .race = "Noldor (Elfi Profondi)",
                            .life = "Ambiente Aristocratico",
@@ -68,8 +76,9 @@ void playFirstAge(Player& player) {
     chooseLevels(player, "Profilo Specializzato",
                  {"ESILE", "AGILE", "LIMITATO", "DOTTO", "SENSIBILE", "GIUSTO", "GRADEVOLE"});
     raiseAndContinue(player, "Presenza");
+}
 
-    using Ticks = std::pair<std::string_view, std::string_view>;
+void spendFirstAgePoints(Player& player, const std::function<void(ui::WindowId)>& beforeClosing) {
     constexpr Ticks skills[] = {
         {"Form8.ChkMagiaRunica", "01234"},
         {"Form8.ChkAltaMagia", "01234567"},
@@ -89,9 +98,17 @@ void playFirstAge(Player& player) {
         {"Form5.chkTaglioDellaPietra", "4567"},
     };
     for (const auto& [array, digits] : skills)
-        tickAndCloseNotices(player, array, digits);
+        tickAndCloseNotices(player, array, digits, beforeClosing);
+}
+
+namespace {
+
+void playFirstAge(Player& player) {
+    reachFirstAgeSkills(player);
+    spendFirstAgePoints(player);
 
     convert(player, "240.001", "0,5");
+
     buyBonus(player, "Form8.Label1", "Form8.Text17", "20");
     buyBonus(player, "Form8.Label2", "Form8.Text18", "30");
     player.click("Form5.Label7");

@@ -4,6 +4,7 @@
 #include "support/player.h"
 
 #include <array>
+#include <functional>
 
 namespace support {
 
@@ -54,5 +55,9 @@ struct KnownCharacter {
 extern const KnownCharacter plainCharacter;
 /// An elf of the First Age, with all sixty points spent, bought bonuses and levels, and magic up to level X.
 extern const KnownCharacter firstAgeCharacter;
+/// The first steps of that elf: to its skill windows.
+void reachFirstAgeSkills(Player& player);
+/// Its next: all sixty points spent, and each notice closed as it comes, after a look at it.
+void spendFirstAgePoints(Player& player, const std::function<void(ui::WindowId)>& beforeClosing = {});
 
 } // namespace support

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sstream>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -32,6 +33,21 @@ pid_t start(std::vector<std::string>& command) {
     return id;
 }
 
+/// The process and all that descend from it.
+std::vector<pid_t> family(pid_t root) {
+    std::vector<pid_t> found{root};
+    for (std::size_t next = 0; next < found.size(); ++next) {
+        std::error_code missing;
+        const std::string tasks = "/proc/" + std::to_string(found[next]) + "/task";
+        for (const auto& thread : std::filesystem::directory_iterator(tasks, missing)) {
+            std::istringstream children(readFile(thread.path() / "children"));
+            for (pid_t child = 0; children >> child;)
+                found.push_back(child);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> command) : id_(start(command)) {}
@@ -44,18 +60,27 @@ ChildProcess::~ChildProcess() {
 }
 
 std::chrono::nanoseconds ChildProcess::processorTime() const {
-    clockid_t clock{};
-    timespec used{};
-    if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &used) != 0)
-        throw std::runtime_error("cannot read a process's clock");
-    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+    std::chrono::nanoseconds total{};
+    for (const pid_t process : family(id_)) {
+        clockid_t clock{};
+        timespec used{};
+        // A process that has just ended has no clock any more, and takes its time with it.
+        if (clock_getcpuclockid(process, &clock) == 0 && clock_gettime(clock, &used) == 0)
+            total += std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+    }
+    return total;
 }
 
 bool ChildProcess::asleep() const {
-    const std::filesystem::directory_iterator threads("/proc/" + std::to_string(id_) + "/task");
-    return std::ranges::none_of(threads, [](const std::filesystem::directory_entry& thread) {
-        const std::string status = readFile(thread.path() / "stat");
-        return status.find(") R ") != std::string::npos || status.find(") D ") != std::string::npos;
+    return std::ranges::none_of(family(id_), [](pid_t process) {
+        std::error_code missing;
+        for (const auto& thread :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", missing)) {
+            const std::string status = readFile(thread.path() / "stat");
+            if (status.find(") R ") != std::string::npos || status.find(") D ") != std::string::npos)
+                return true;
+        }
+        return false;
     });
 }
 

@@ -150,7 +150,10 @@ void DesktopPlayer::catchUp() {
 
     const std::vector<ui::WindowId> shown = shownWindows();
     const std::set<ui::WindowId> expected(shown.begin(), shown.end());
-    await(shown.empty() ? "the last window to close" : "the windows up to " + std::string(shown.back()), [&] {
+    std::string awaited = "the windows";
+    for (const ui::WindowId window : expected)
+        awaited += " " + std::string(window);
+    await(awaited + ", and no other", [&] {
         return std::ranges::equal(screen_.windows(), expected, {}, [](const auto& entry) { return entry.first; });
     });
     if (!shown.empty())

@@ -4,8 +4,10 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fcntl.h>
+#include <fstream>
 #include <span>
 #include <thread>
 #include <unistd.h>
@@ -33,15 +35,41 @@ void await(const std::string& what, const std::function<bool()>& condition) {
     }
 }
 
-VirtualScreen::VirtualScreen(const std::string& size) {
+std::string nameOf(WindowManager manager) {
+    constexpr std::array names{"Openbox", "Xfwm4", "Mutter", "KWin", "IceWM", "Fluxbox"};
+    return names.at(static_cast<std::size_t>(manager));
+}
+
+namespace {
+
+std::vector<std::string> commandOf(WindowManager manager) {
+    switch (manager) {
+    case WindowManager::Openbox:
+        return {"openbox", "--sm-disable"};
+    case WindowManager::Xfwm4:
+        return {"dbus-run-session", "--", "xfwm4"};
+    case WindowManager::Mutter:
+        return {"dbus-run-session", "--", "mutter", "--x11", "--replace"};
+    case WindowManager::KWin:
+        return {"dbus-run-session", "--", "kwin_x11", "--replace"};
+    case WindowManager::IceWM:
+        return {"icewm"};
+    case WindowManager::Fluxbox:
+        return {"fluxbox"};
+    }
+    throw std::invalid_argument("no such window manager");
+}
+
+} // namespace
+
+VirtualScreen::VirtualScreen(const std::string& size, WindowManager manager) {
     // The server picks a free display, and writes its number once it is ready.
-    const ScratchFolder folder;
-    const int file = creat((folder / "display").c_str(), 0600);
+    const int file = creat((home_ / "display").c_str(), 0600);
     server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(file), "-screen", "0", size + "x24",
                                              "-nolisten", "tcp", "-noreset"});
     ::close(file);
-    await("the X server", [&] { return readFile(folder / "display").ends_with('\n'); });
-    setenv("DISPLAY", ui::numbered(":", std::stoi(readFile(folder / "display"))).c_str(), 1);
+    await("the X server", [&] { return readFile(home_ / "display").ends_with('\n'); });
+    setenv("DISPLAY", ui::numbered(":", std::stoi(readFile(home_ / "display"))).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 
@@ -50,9 +78,36 @@ VirtualScreen::VirtualScreen(const std::string& size) {
         throw std::runtime_error("cannot connect to the X server");
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
 
-    windowManager_.emplace(
-        std::vector<std::string>{"openbox", "--sm-disable", "--startup", "touch " + folder / "ready"});
-    await("the window manager", [&] { return std::filesystem::exists(folder / "ready"); });
+    // Some keep their state in the run-time folder, which must be private. What they print is of no interest here.
+    std::filesystem::create_directory(home_ / "run");
+    if (manager == WindowManager::Fluxbox) {
+        // Setting a wallpaper fails here, and says so in a window of its own.
+        std::filesystem::create_directory(home_ / ".fluxbox");
+        std::ofstream(home_ / ".fluxbox/overlay") << "background: none\n";
+    }
+    std::filesystem::permissions(home_ / "run", std::filesystem::perms::owner_all);
+    std::vector<std::string> command{"env",
+                                     "HOME=" + home_.path(),
+                                     "XDG_CONFIG_HOME=" + home_ / "config",
+                                     "XDG_RUNTIME_DIR=" + home_ / "run",
+                                     "sh",
+                                     "-c",
+                                     "exec \"$0\" \"$@\" >/dev/null 2>&1"};
+    std::ranges::copy(commandOf(manager), std::back_inserter(command));
+    windowManager_.emplace(std::move(command));
+    await(nameOf(manager), [&] { return !property<xcb_window_t>(root_, "_NET_SUPPORTING_WM_CHECK").empty(); });
+    pingWindowManager();
+    if (manager == WindowManager::IceWM || manager == WindowManager::Fluxbox) {
+        const QRect whole(0, 0, std::stoi(size), std::stoi(size.substr(size.find('x') + 1)));
+        await("the panel", [&] { return workArea() != whole; });
+    }
+}
+
+// Not every window manager ends when it is asked to, but each does once its server is gone.
+VirtualScreen::~VirtualScreen() {
+    connection_.reset();
+    server_.reset();
+    windowManager_.reset();
 }
 
 std::map<std::string, xcb_window_t> VirtualScreen::windows() const {
@@ -68,7 +123,37 @@ std::map<std::string, xcb_window_t> VirtualScreen::windows() const {
 }
 
 bool VirtualScreen::active(xcb_window_t window) const {
-    return property<xcb_window_t>(root_, "_NET_ACTIVE_WINDOW") == std::vector{window};
+    // Some window managers add a second window, the one active before.
+    const auto active = property<xcb_window_t>(root_, "_NET_ACTIVE_WINDOW");
+    return !active.empty() && active.front() == window;
+}
+
+Placement VirtualScreen::placement(xcb_window_t window) const {
+    xcb_connection_t* connection = connection_.get();
+    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const auto origin = owned(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, root_, 0, 0), nullptr));
+    if (!geometry || !origin)
+        throw std::runtime_error("a window has gone");
+    Placement placement{{origin->dst_x, origin->dst_y, geometry->width, geometry->height}, {}};
+    if (const auto extents = property<std::uint32_t>(window, "_NET_FRAME_EXTENTS"); extents.size() == 4)
+        placement.frame = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                                   static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+    return placement;
+}
+
+std::vector<xcb_window_t> VirtualScreen::stacking() const {
+    return property<xcb_window_t>(root_, "_NET_CLIENT_LIST_STACKING");
+}
+
+QRect VirtualScreen::workArea() const {
+    const auto area = property<std::uint32_t>(root_, "_NET_WORKAREA");
+    if (area.size() < 4) {
+        const auto geometry =
+            owned(xcb_get_geometry_reply(connection_.get(), xcb_get_geometry(connection_.get(), root_), nullptr));
+        return {0, 0, geometry->width, geometry->height};
+    }
+    return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
 
 bool VirtualScreen::painted(xcb_window_t window) const {
@@ -87,12 +172,13 @@ void VirtualScreen::close(xcb_window_t window) const {
 }
 
 void VirtualScreen::pingWindowManager() const {
-    const xcb_window_t probe = xcb_generate_id(connection_.get());
-    xcb_create_window(connection_.get(), 0, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, 0, 0, nullptr);
-    askWindowManager(probe, "_NET_REQUEST_FRAME_EXTENTS");
-    await("the window manager to answer",
-          [&] { return !property<std::uint32_t>(probe, "_NET_FRAME_EXTENTS").empty(); });
-    xcb_destroy_window(connection_.get(), probe);
+    // Not every window manager answers a request of its own that could serve here. But once the server has handled
+    // all that was sent before, it has passed on their events, and a window manager that then rests has seen them.
+    await("the window manager to rest", [&] {
+        const auto before = windowManager_->processorTime();
+        owned(xcb_get_input_focus_reply(connection_.get(), xcb_get_input_focus(connection_.get()), nullptr));
+        return windowManager_->asleep() && windowManager_->processorTime() == before;
+    });
 }
 
 xcb_atom_t VirtualScreen::atom(std::string_view name) const {

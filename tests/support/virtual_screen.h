@@ -3,7 +3,10 @@
 #pragma once
 
 #include "support/child_process.h"
+#include "support/scratch_folder.h"
 
+#include <QMargins>
+#include <QRect>
 #include <xcb/xcb.h>
 
 #include <functional>
@@ -17,13 +20,35 @@ namespace support {
 /// Returns once the condition holds. Throws if it never comes to, saying what was awaited.
 void await(const std::string& what, const std::function<bool()>& condition);
 
+/// Those of the common desktops. Openbox, IceWM and Fluxbox leave a window where the program puts it; the others keep
+/// it wholly on the screen. IceWM and Fluxbox have a panel at the bottom.
+enum class WindowManager { Openbox, Xfwm4, Mutter, KWin, IceWM, Fluxbox };
+
+std::string nameOf(WindowManager manager);
+
+/// Where the window manager has put a window: its inner area on the screen, and the frame around it.
+struct Placement {
+    QRect inner;
+    QMargins frame;
+
+    QRect outer() const { return inner.marginsAdded(frame); }
+};
+
 class VirtualScreen {
 public:
-    explicit VirtualScreen(const std::string& size = "1280x1024");
+    explicit VirtualScreen(const std::string& size = "1280x1024", WindowManager manager = WindowManager::Openbox);
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+    ~VirtualScreen();
 
     /// The windows on the screen, by their role: the window's id, or nothing for a message box.
     std::map<std::string, xcb_window_t> windows() const;
     bool active(xcb_window_t window) const;
+    Placement placement(xcb_window_t window) const;
+    /// The windows that the window manager handles, from the bottom to the top.
+    std::vector<xcb_window_t> stacking() const;
+    /// The screen less the panels.
+    QRect workArea() const;
     /// Whether the window's program has drawn anything in its top rows.
     bool painted(xcb_window_t window) const;
 
@@ -38,6 +63,7 @@ private:
     std::vector<Value> property(xcb_window_t window, std::string_view name) const;
     void askWindowManager(xcb_window_t window, std::string_view request) const;
 
+    ScratchFolder home_; ///< The window manager's, so that no setting of the machine's own reaches it.
     std::optional<ChildProcess> server_;
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection_{nullptr, xcb_disconnect};
     xcb_window_t root_ = 0;
