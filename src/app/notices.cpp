@@ -1,6 +1,8 @@
 #include "app/notices.h"
 
 #include "app/history.h"
+#include "magic/magic_window.h"
+#include "pools/bar.h"
 
 namespace app {
 
@@ -26,7 +28,7 @@ Avviso riconoscimenti() {
 Avviso percorsoEsaurito() {
     return {"Form13",
             {.description = "Punti esauriti", .place = {60, 345, 15240, 11115}, .picture = "pool-notice.jpg",
-             .paper = notte},
+             .paper = notte, .below = pools::barra},
             {{"Label1", {1200, 1080, 12615, 495}, {ui::sans(18), ui::color::paleYellow}, Ignorato,
               " Attenzione! Non potete distribuire più di 15 punti  per ogni percorso educativo."}}};
 }
@@ -35,7 +37,7 @@ Avviso legenda() {
     constexpr ui::Font grassetto = ui::sans(8.25, ui::bold);
     return {"Form14",
             {.caption = "Legenda", .place = {9840, 930, 5460, 6195}, .picture = "legend.jpg",
-             .border = ui::Border::FixedSingle},
+             .border = ui::Border::FixedSingle, .below = pools::barra},
             {{"Label1", {0, 960, 2055, 255}, bianco, Ignorato, "Le competenze riportate in:"},
              {"Label2", {0, 1320, 1695, 255}, {grassetto, ui::color::brown}, Ignorato, "Grassetto Marrone:"},
              {"Label3", {1680, 1320, 3735, 1695}, bianco, Chiude,
@@ -62,7 +64,10 @@ Avviso legenda() {
 
 Avviso limiteDellaMagia(ui::WindowId id, int sinistraTitolo, ui::Rect postoTesto, const std::string& cosa) {
     return {id,
-            {.description = "Limite di " + cosa, .place = {3405, 3945, 8310, 3195}, .picture = "magic-notice.jpg"},
+            {.description = "Limite di " + cosa,
+             .place = {3405, 3945, 8310, 3195},
+             .picture = "magic-notice.jpg",
+             .inFrontOf = {magic::finestraMagia, magic::finestraLivelliAlti}},
             {{"Label1", {sinistraTitolo, 600, 4695, 855}, {ui::blueprint(21.75, ui::bold)}, Chiude,
               "Non puoi sceglierne ancora!"},
              {"Label2", postoTesto, {ui::blueprint(18)}, Chiude,

@@ -38,7 +38,8 @@ Form28::Form28(ui::Desktop& desktop, Conto& conto, CompetenzeDerivate& derivate,
     : Window(desktop, "Form28",
              {.caption = "OVX - Interfaccia di calcolo",
               .place = {4395, 1245, 6480, 7995},
-              .border = ui::Border::FixedSingle}),
+              .border = ui::Border::FixedSingle,
+              .below = pools::barra}),
       conto_(conto), derivate_(derivate), caratteristiche_(caratteristiche), selezione_(selezione),
       formato_(desktop.platform().numberFormat()) {
     onLoad([this] { carica(); });

@@ -11,7 +11,8 @@ Form26::Form26(ui::Desktop& desktop)
               .picture = "question.jpg",
               .paper = {255, 128, 0},
               .border = ui::Border::FixedDialog,
-              .inTaskBar = false}) {
+              .inTaskBar = false,
+              .below = pools::barra}) {
     Command1.onClick([this, &desktop] {
         desktop.window(finestraConversione).show();
         unload();
@@ -24,7 +25,8 @@ Form27::Form27(ui::Desktop& desktop, Conto& conto, CompetenzeDerivate& derivate,
              {.caption = "D&D, MERP (o GiRSA)",
               .place = {6135, 4080, 4050, 3105},
               .picture = "conversion.jpg",
-              .buttons = ui::TitleButtons::All}),
+              .buttons = ui::TitleButtons::All,
+              .below = pools::barra}),
       conto_(conto), calcolatore_(calcolatore) {
     onLoad([&derivate] { derivate.leggiModificatori(); });
     Command1.onClick([this] { memorizza(); });

@@ -9,7 +9,7 @@ Form24::Form24(ui::Desktop& desktop, const Contesto& contesto)
                     {.caption = "Incantesimi e Rune di VII°,VIII°,IX°e X° livello",
                      .place = {2550, 4140, 10515, 5265},
                      .picture = "high-magic.jpg",
-                     .inFrontOf = finestraMagia},
+                     .inFrontOf = {finestraMagia}},
                     Livelli::Alti, contesto) {
     onLoad([this] { carica(); });
     Command1.onClick([this] { conserva(); });

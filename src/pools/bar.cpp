@@ -26,9 +26,9 @@ constexpr ui::Style stile{.font = ui::sans(8.25, ui::bold), .paper = ui::color::
 } // namespace
 
 Form12::Form12(ui::Desktop& desktop, TotaleCheckColumn& totali)
-    : Window(desktop, "Form12",
+    : Window(desktop, barra,
              {.caption = "Competenze Generali",
-              .place = postoBarra,
+              .place = {60, 315, 15240, 225},
               .picture = "bar.jpg",
               .buttons = ui::TitleButtons::All}),
       totali_(totali) {

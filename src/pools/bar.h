@@ -13,7 +13,8 @@
 
 namespace pools {
 
-constexpr ui::Rect postoBarra{60, 315, 15240, 225};
+/// The windows that open while the bar is shown keep their title bars below it, so that it stays in sight.
+constexpr ui::WindowId barra = "Form12";
 
 /// Which of the pool notice and the conversion question ends in front when a recount shows both.
 enum class InPrimoPiano { Domanda, Avviso };

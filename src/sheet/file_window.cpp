@@ -1,5 +1,7 @@
 #include "sheet/file_window.h"
 
+#include "pools/bar.h"
+
 #include "ui/text_file.h"
 
 namespace sheet {
@@ -32,7 +34,10 @@ const char* motivo(ui::FileError errore) {
 
 Form17::Form17(ui::Desktop& desktop, const Personaggio& personaggio, std::string& NomePersonaggio)
     : Window(desktop, "Form17",
-             {.description = "Scheda del personaggio", .place = {6015, 945, 9255, 5835}, .picture = "sheet.jpg"}),
+             {.description = "Scheda del personaggio",
+              .place = {6015, 945, 9255, 5835},
+              .picture = "sheet.jpg",
+              .below = pools::barra}),
       personaggio_(personaggio) {
     onLoad([this, &desktop] { Text1.setText(desktop.platform().documentPath("OrvantaEspansione.doc")); });
     Command1.onClick([this, &NomePersonaggio] {

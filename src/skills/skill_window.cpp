@@ -19,7 +19,7 @@ FinestraCompetenze::FinestraCompetenze(ui::Desktop& desktop, const DefinizioneFi
               .place = definizione.posto,
               .picture = "skills.jpg",
               .buttons = ui::TitleButtons::All,
-              .below = pools::postoBarra}),
+              .below = pools::barra}),
       definizione_(definizione), indiceFinestra_(IndiceFinestra), contesto_(contesto) {
     for (int numero = 1; numero <= std::ssize(definizione.righe); ++numero) {
         RigaCompetenza& riga = righe_.emplace_back(this, definizione, numero);

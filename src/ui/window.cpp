@@ -31,7 +31,7 @@ void Window::show() {
     desktop_.shown_.push_back(this);
     desktop_.platform().show(*this);
     for (Window* other : desktop_.windows_)
-        if (other->design_.inFrontOf == id_ && other->shown())
+        if (std::ranges::find(other->design_.inFrontOf, id_) != other->design_.inFrontOf.end() && other->shown())
             other->show();
 }
 

@@ -8,7 +8,6 @@
 #include "ui/desktop.h"
 #include "ui/event.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,8 @@ struct WindowDesign {
     TitleButtons buttons = TitleButtons::Close;
     bool inTaskBar = true;
     bool centred = false;
-    std::optional<Rect> below{}; ///< The place of another window, which this one's title bar must not cover.
-    WindowId inFrontOf{};        ///< A window that this one never goes behind.
+    WindowId below{};                  ///< A window that stays in sight: this one's title bar stays below it.
+    std::vector<WindowId> inFrontOf{}; ///< Windows that this one never goes behind, the frontmost last.
 };
 
 class Window : Pinned {

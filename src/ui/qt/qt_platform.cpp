@@ -1,6 +1,8 @@
 #include "ui/qt/qt_platform.h"
 
 #include "ui/qt/files.h"
+#include "ui/qt/placement.h"
+#include "ui/qt/window_manager.h"
 #include "ui/qt/window_view.h"
 #include "ui/text.h"
 #include "ui/text_box.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,12 +54,68 @@ struct QtPlatform::State {
         return found == views.end() ? nullptr : found->second.get();
     }
 
-    /// What the window manager has put around the windows so far.
-    QMargins frame() {
+    /// Where the window goes, given its frame.
+    QRect placeFor(const WindowView& view, QMargins frame) {
+        const Screen screen{view.screen()->geometry(), view.screen()->availableGeometry()};
+        std::optional<QRect> above;
+        if (const WindowId below = view.window().design().below; !below.empty()) {
+            const Window& other = view.window().desktop().window(below);
+            const WindowView* shown = this->view(other);
+            const auto real = shown && shown->placed() ? realPlace(*shown) : std::nullopt;
+            if (real && real->frame)
+                above = real->inner.marginsAdded(*real->frame);
+            else if (shown && shown->placed())
+                above = shown->frameGeometry();
+            else // Until it is on the screen, it is where it will be if it gets the same frame.
+                above = placeOnScreen(other.design(), 0, lastFrame, screen).marginsAdded(lastFrame);
+        }
+        return placeOnScreen(view.window().design(), view.menuHeight(), frame, screen, above);
+    }
+
+    /// Puts a window that is on the screen where it belongs with the frame that the window manager has given it, and
+    /// the windows that stand below it after it. Until its frame is known, it is taken to be that of the others.
+    /// Some window managers move a window to keep it on the screen, or put it elsewhere than asked; this asks again.
+    void settle(WindowView& view) {
+        if (!view.placed() || view.isMaximized())
+            return;
+        const auto real = realPlace(view);
+        const bool framed = view.window().design().border != Border::None;
+        QMargins frame = lastFrame;
+        if (real && real->frame && (real->frame->top() > 0 || !framed))
+            frame = *real->frame;
+        if (framed && frame.top() > 0)
+            lastFrame = frame;
+        const QRect wanted = placeFor(view, frame);
+        const bool believed = view.geometry() == wanted;
+        view.place(wanted);
+        if (real && believed && real->inner != wanted)
+            requestPlace(view, wanted);
+        placeThoseBelow(view);
+    }
+
+    void placeThoseBelow(const WindowView& view) {
+        for (const auto& [window, other] : views)
+            if (window->design().below == view.window().id())
+                settle(*other);
+    }
+
+    void changed(WId id, Change change) {
         for (const auto& [window, view] : views)
-            if (view->isVisible() && !view->isMaximized() && view->windowHandle()->frameMargins().top() > 0)
-                lastFrame = view->windowHandle()->frameMargins();
-        return lastFrame;
+            if (view->internalWinId() == id) {
+                if (change == Change::Frame)
+                    settle(*view);
+                else if (view->placed())
+                    placeThoseBelow(*view);
+            }
+    }
+
+    /// The frontmost of the shown windows that this one is to stay in front of.
+    WindowView* keptBehind(const Window& window) const {
+        WindowView* found = nullptr;
+        for (const WindowId id : window.design().inFrontOf)
+            if (WindowView* candidate = view(window.desktop().window(id)); candidate && candidate->isVisible())
+                found = candidate;
+        return found;
     }
 
     // The program has no command line, and Qt is not to find one of its own there.
@@ -67,7 +126,9 @@ struct QtPlatform::State {
 
     std::unordered_map<const Window*, std::unique_ptr<WindowView>> views;
     std::unordered_map<const Timer*, QTimer> timers;
+    /// What the window manager has put around the windows with a border so far.
     QMargins lastFrame;
+    FrameWatch frameWatch{[this](WId id, Change change) { changed(id, change); }};
 };
 
 QtPlatform::QtPlatform() {
@@ -86,12 +147,13 @@ int QtPlatform::run() {
 
 void QtPlatform::show(Window& window) {
     if (!state_->view(window)) {
-        auto view = std::make_unique<WindowView>(window, state_->frame());
+        auto view = std::make_unique<WindowView>(window, [this](WindowView& arrived) { state_->settle(arrived); });
+        view->place(state_->placeFor(*view, state_->lastFrame));
         state_->views[&window] = std::move(view);
     }
     WindowView& view = *state_->view(window);
-    if (const WindowId behind = window.design().inFrontOf; !behind.empty())
-        view.setInFrontOf(state_->view(window.desktop().window(behind)));
+    if (const WindowView* behind = state_->keptBehind(window))
+        view.setInFrontOf(*behind);
     view.present();
 }
 

@@ -1,7 +1,6 @@
 #include "ui/qt/window_view.h"
 
-#include "ui/qt/placement.h"
-#include "ui/qt/task_bar.h"
+#include "ui/qt/window_manager.h"
 #include "ui/simple_controls.h"
 #include "ui/text_box.h"
 
@@ -21,18 +20,22 @@ constexpr int menuBarHeight = 20;
 
 Qt::WindowFlags flagsOf(const WindowDesign& design) {
     if (design.border == Border::None)
-        return Qt::Window | Qt::FramelessWindowHint;
+        return (design.inFrontOf.empty() ? Qt::Window : Qt::Dialog) | Qt::FramelessWindowHint;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags.setFlag(Qt::WindowSystemMenuHint, design.border != Border::FixedDialog);
     flags.setFlag(Qt::WindowCloseButtonHint, design.buttons >= TitleButtons::Close);
     flags.setFlag(Qt::WindowMinimizeButtonHint, design.buttons >= TitleButtons::CloseMinimise);
     flags.setFlag(Qt::WindowMaximizeButtonHint, design.buttons == TitleButtons::All);
+    // Only a dialog can be kept in front of another window, and it must be one before it is first shown.
+    if (!design.inFrontOf.empty())
+        flags.setFlag(Qt::Dialog);
     return flags;
 }
 
 } // namespace
 
-WindowView::WindowView(Window& window, QMargins frame) : QWidget(nullptr, flagsOf(window.design())), window_(window) {
+WindowView::WindowView(Window& window, std::function<void(WindowView&)> arrived)
+    : QWidget(nullptr, flagsOf(window.design())), window_(window), arrivedReport_(std::move(arrived)) {
     const WindowDesign& design = window.design();
     setObjectName(QString::fromUtf8(window.id().data(), std::ssize(window.id())));
     setWindowRole(objectName()); // Several windows share a title, or have none.
@@ -45,14 +48,22 @@ WindowView::WindowView(Window& window, QMargins frame) : QWidget(nullptr, flagsO
     for (Control* control : window.controls())
         if (auto* menu = dynamic_cast<Menu*>(control))
             addMenu(*menu);
-    const int menuHeight = menuBar_ ? menuBarHeight : 0;
     for (Control* control : window.controls())
         if (!actions_.contains(control))
-            addControl(*control, menuHeight);
+            addControl(*control, menuHeight());
+}
 
-    setGeometry(placeOnScreen(design, menuHeight, frame, screen()->availableGeometry()));
-    if (design.border != Border::Sizable)
-        setFixedSize(size());
+int WindowView::menuHeight() const {
+    return menuBar_ ? menuBarHeight : 0;
+}
+
+void WindowView::place(const QRect& area) {
+    if (geometry() == area)
+        return;
+    // A fixed size would refuse any other.
+    if (window_.design().border != Border::Sizable)
+        setFixedSize(area.size());
+    setGeometry(area);
 }
 
 void WindowView::addMenu(Menu& menu) {
@@ -86,13 +97,8 @@ void WindowView::addControl(Control& control, int menuHeight) {
     views_[&control] = &view;
 }
 
-void WindowView::setInFrontOf(const WindowView* other) {
-    if (!other || isVisible())
-        return;
-    // X11 heeds this only for a dialog.
-    setWindowFlag(Qt::Dialog);
-    winId();
-    windowHandle()->setTransientParent(other->windowHandle());
+void WindowView::setInFrontOf(const WindowView& other) {
+    keepInFrontOf(*this, other);
 }
 
 void WindowView::present() {
@@ -100,6 +106,7 @@ void WindowView::present() {
         if (!window_.design().inTaskBar)
             keepOutOfTaskBar(*this);
         arriving_ = true;
+        placed_ = false;
         show();
         return;
     }
@@ -125,9 +132,8 @@ void WindowView::select(const TextBox& box) {
 void WindowView::arrived() {
     if (!isVisible())
         return;
-    // The first window with a title bar is placed before the height of title bars is known.
-    if (const int hidden = screen()->availableGeometry().top() - frameGeometry().top(); hidden > 0 && !isMaximized())
-        setGeometry(geometry().translated(0, hidden));
+    placed_ = true;
+    arrivedReport_(*this);
     // Not every window manager gives a new window the focus. Asking for it raises the window, so only the last of
     // several that arrive together may ask.
     if (window_.desktop().shownWindows().back() == &window_ && !QApplication::activeModalWidget())

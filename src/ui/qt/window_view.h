@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <unordered_map>
 
 class QAction;
@@ -19,11 +20,19 @@ namespace ui::qt {
 
 class WindowView : public QWidget {
 public:
-    /// The frame is what the window manager is expected to put around the window.
-    WindowView(Window& window, QMargins frame);
+    /// Not yet placed. At each showing, the window reports when it is first painted on the screen, where the window
+    /// manager has put it.
+    WindowView(Window& window, std::function<void(WindowView&)> arrived);
 
-    /// Asks the window manager to keep this window in front of the other, if there is one.
-    void setInFrontOf(const WindowView* other);
+    Window& window() const { return window_; }
+    int menuHeight() const;
+    /// Whether the window is on the screen, so that the window manager's frame and place for it are known.
+    bool placed() const { return isVisible() && placed_; }
+    /// Moves the inner area with the menu there, unless it is there already.
+    void place(const QRect& area);
+
+    /// Asks the window manager to keep this window in front of the other.
+    void setInFrontOf(const WindowView& other);
     /// Shows the window, or brings it back and to the front.
     void present();
     void refresh(const Control& control);
@@ -38,12 +47,14 @@ private:
     void paintEvent(QPaintEvent* event) override;
 
     Window& window_;
+    std::function<void(WindowView&)> arrivedReport_;
     QPixmap picture_;
     QMenuBar* menuBar_ = nullptr;
     std::unordered_map<const Control*, QAction*> actions_;
     std::unordered_map<const Control*, ControlView*> views_;
     bool pressed_ = false;
     bool arriving_ = false; ///< Shown, but not yet painted on the screen.
+    bool placed_ = false;
 };
 
 } // namespace ui::qt

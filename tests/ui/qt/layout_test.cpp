@@ -10,17 +10,33 @@ namespace {
 
 TEST(Placement, AWindowMovesOnlyAsFarAsPanelsAndTitleBarsRequire) {
     const ui::WindowDesign strip{.place = {60, 315, 15240, 225}};
-    const ui::WindowDesign under{.place = {60, 930, 4200, 8715}, .below = strip.place};
+    const ui::WindowDesign upper{.place = {60, 930, 4200, 8715}, .below = "strip"};
+    const ui::WindowDesign lower{.place = {30, 5640, 4230, 8715}, .below = "strip"};
 
     const QMargins slim(1, 20, 1, 5);
-    const QRect wholeScreen(0, 0, 1366, 768);
-    EXPECT_EQ(ui::qt::placeOnScreen(strip, 0, slim, wholeScreen), QRect(4, 21, 1016, 15));
-    EXPECT_EQ(ui::qt::placeOnScreen(under, 0, slim, wholeScreen), QRect(4, 62, 280, 581));
+    const ui::qt::Screen tallScreen{{0, 0, 1366, 1024}, {0, 0, 1366, 1024}};
+    const QRect stripPlace = ui::qt::placeOnScreen(strip, 0, slim, tallScreen);
+    EXPECT_EQ(stripPlace, QRect(4, 21, 1016, 15));
+    EXPECT_EQ(ui::qt::placeOnScreen(upper, 0, slim, tallScreen, stripPlace.marginsAdded(slim)), QRect(4, 62, 280, 581));
+    EXPECT_EQ(ui::qt::placeOnScreen(lower, 0, slim, tallScreen, stripPlace.marginsAdded(slim)),
+              QRect(2, 376, 282, 581));
 
+    // A panel above, title bars of 37 pixels, and a strip that the window manager has made 41 pixels high.
     const QMargins tall(1, 37, 1, 1);
-    const QRect belowPanel(0, 32, 1366, 736);
-    EXPECT_EQ(ui::qt::placeOnScreen(strip, 0, tall, belowPanel).top(), 69);
-    EXPECT_EQ(ui::qt::placeOnScreen(under, 0, tall, belowPanel).top(), 122);
+    const ui::qt::Screen panelAbove{{0, 0, 1366, 768}, {0, 32, 1366, 736}};
+    EXPECT_EQ(ui::qt::placeOnScreen(strip, 0, tall, panelAbove).top(), 69);
+    const QRect heightened = QRect(4, 69, 1016, 41).marginsAdded(tall);
+    EXPECT_EQ(ui::qt::placeOnScreen(upper, 0, tall, panelAbove, heightened).top(), 148);
+    // What would run past the bottom is cut off there, and stays in its place.
+    EXPECT_EQ(ui::qt::placeOnScreen(lower, 0, tall, panelAbove, heightened), QRect(2, 376, 282, 391));
+}
+
+TEST(Placement, TheWindowsThatFillTheScreenStayWholeAndCentred) {
+    const ui::WindowDesign splash{.place = {0, 0, 15405, 11520}, .border = ui::Border::None, .centred = true};
+    const ui::WindowDesign magic{.place = {0, 0, 15360, 11520}, .border = ui::Border::None};
+    const ui::qt::Screen panelBelow{{0, 0, 1366, 768}, {0, 0, 1366, 742}};
+    EXPECT_EQ(ui::qt::placeOnScreen(splash, 0, {1, 20, 1, 5}, panelBelow), QRect(169, 0, 1027, 768));
+    EXPECT_EQ(ui::qt::placeOnScreen(magic, 0, {1, 20, 1, 5}, panelBelow), QRect(0, 0, 1024, 768));
 }
 
 TEST(FittedText, ACaptionShrinksOnlyIfItMustAndThenFits) {
