@@ -10,6 +10,7 @@
 #include <sstream>
 
 using namespace support;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
@@ -104,6 +105,22 @@ TEST_P(Desktops, EveryWindowKeepsItsPlaceTheBarStaysInSightAndNoticesInFront) {
     EXPECT_EQ(bar.inner.width(), 1016);
     expectTheBarInSight();
 
+    // Maximised, or back, the bar moves no other window.
+    std::map<std::string, QRect> before;
+    for (const auto& [role, window] : screen->windows())
+        before[role] = screen->placement(window).inner;
+    for (const bool maximised : {true, false}) {
+        screen->maximise(screen->windows().at("Form12"), maximised);
+        player->wait(0ms);
+        for (const auto& [role, window] : screen->windows()) {
+            if (role != "Form12") {
+                EXPECT_EQ(screen->placement(window).inner, before.at(role)) << role;
+            }
+        }
+        EXPECT_EQ(screen->windows().size(), before.size());
+    }
+    EXPECT_EQ(seen("Form12").inner, before.at("Form12"));
+
     player->click("Form12.Command3");
     expectAtItsPlace("Form17");
     expectTheBarInSight();
@@ -125,8 +142,9 @@ TEST_P(Desktops, EveryWindowKeepsItsPlaceTheBarStaysInSightAndNoticesInFront) {
     EXPECT_THAT(stackingOf({"Form19", "Form18"}), ElementsAre("Form18", "Form19")) << "after a click on Form18";
     player->click("Form19");
 
+    // A notice of Form18 that is still open when Form24 opens goes on in front of both.
+    tickUntil("Form20", "Form18.Check5");
     player->click("Form18.Command2");
-    tickUntil("Form20", "Form24.Check1");
     for (const char* clicked : {"Form18", "Form24"}) {
         player->click(clicked);
         EXPECT_THAT(stackingOf({"Form20", "Form24", "Form18"}), ElementsAre("Form18", "Form24", "Form20"))

@@ -26,10 +26,13 @@ pid_t start(std::vector<std::string>& command) {
     if (id < 0)
         throw std::runtime_error("cannot start " + command.front());
     if (id == 0) {
+        // A group of its own, so that the processes that it starts end with it.
+        setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         execvp(arguments.front(), arguments.data());
         _exit(127);
     }
+    setpgid(id, id); // Also here, in case the child has not come to it yet.
     return id;
 }
 
@@ -54,7 +57,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command) : id_(start(command
 
 ChildProcess::~ChildProcess() {
     if (id_ > 0) {
-        kill(id_, SIGTERM);
+        kill(-id_, SIGTERM);
         finish();
     }
 }

@@ -103,7 +103,8 @@ VirtualScreen::VirtualScreen(const std::string& size, WindowManager manager) {
     }
 }
 
-// Not every window manager ends when it is asked to, but each does once its server is gone.
+// Not every window manager ends when it is asked to, but each does once its server is gone. What it started, such as
+// a message bus, ends with its process group.
 VirtualScreen::~VirtualScreen() {
     connection_.reset();
     server_.reset();
@@ -171,6 +172,15 @@ void VirtualScreen::close(xcb_window_t window) const {
     askWindowManager(window, "_NET_CLOSE_WINDOW");
 }
 
+void VirtualScreen::maximise(xcb_window_t window, bool maximised) const {
+    constexpr std::uint32_t remove = 0;
+    constexpr std::uint32_t add = 1;
+    constexpr std::uint32_t fromAPlayer = 2;
+    askWindowManager(window, "_NET_WM_STATE",
+                     {maximised ? add : remove, atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                      atom("_NET_WM_STATE_MAXIMIZED_HORZ"), fromAPlayer, 0});
+}
+
 void VirtualScreen::pingWindowManager() const {
     // Not every window manager answers a request of its own that could serve here. But once the server has handled
     // all that was sent before, it has passed on their events, and a window manager that then rests has seen them.
@@ -196,8 +206,10 @@ std::vector<Value> VirtualScreen::property(xcb_window_t window, std::string_view
     return {values, values + reply->value_len};
 }
 
-void VirtualScreen::askWindowManager(xcb_window_t window, std::string_view request) const {
-    const xcb_client_message_event_t message{XCB_CLIENT_MESSAGE, 32, 0, window, atom(request), {}};
+void VirtualScreen::askWindowManager(xcb_window_t window, std::string_view request,
+                                     std::array<std::uint32_t, 5> data) const {
+    xcb_client_message_event_t message{XCB_CLIENT_MESSAGE, 32, 0, window, atom(request), {}};
+    std::ranges::copy(data, message.data.data32);
     xcb_send_event(connection_.get(), 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection_.get());

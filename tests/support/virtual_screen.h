@@ -9,6 +9,8 @@
 #include <QRect>
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +56,8 @@ public:
 
     /// Asks the window manager to close the window, as its close box does.
     void close(xcb_window_t window) const;
+    /// Asks the window manager to maximise the window or to restore it, as its title bar's button does.
+    void maximise(xcb_window_t window, bool maximised) const;
     /// Returns once the server and the window manager, which sees every click first, have handled all sent before.
     void pingWindowManager() const;
 
@@ -61,7 +65,7 @@ private:
     xcb_atom_t atom(std::string_view name) const;
     template <typename Value>
     std::vector<Value> property(xcb_window_t window, std::string_view name) const;
-    void askWindowManager(xcb_window_t window, std::string_view request) const;
+    void askWindowManager(xcb_window_t window, std::string_view request, std::array<std::uint32_t, 5> data = {}) const;
 
     ScratchFolder home_; ///< The window manager's, so that no setting of the machine's own reaches it.
     std::optional<ChildProcess> server_;

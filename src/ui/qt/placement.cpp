@@ -25,8 +25,9 @@ QRect placeOnScreen(const WindowDesign& design, int menuHeight, QMargins frame, 
     // Most window managers would move a window that runs past the bottom up until it ends there, over the windows
     // above it. Made shorter instead, it keeps its place and every row that the screen can show. The windows without
     // a border are the ones that fill the screen, and stay whole.
-    if (design.border != Border::None)
-        place.setBottom(std::min(place.bottom(), screen.workArea.bottom() - frame.bottom()));
+    if (const int lowest = screen.workArea.bottom() - frame.bottom();
+        design.border != Border::None && lowest > place.top())
+        place.setBottom(std::min(place.bottom(), lowest));
     return place;
 }
 

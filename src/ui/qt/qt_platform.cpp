@@ -17,6 +17,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -61,10 +62,12 @@ struct QtPlatform::State {
         if (const WindowId below = view.window().design().below; !below.empty()) {
             const Window& other = view.window().desktop().window(below);
             const WindowView* shown = this->view(other);
-            const auto real = shown && shown->placed() ? realPlace(*shown) : std::nullopt;
-            if (real && real->frame)
+            // A maximised window stands below no other, and nothing need stand below it.
+            const bool inPlace = shown && shown->placed() && !shown->isMaximized() && !shown->isFullScreen();
+            const auto real = inPlace ? realPlace(*shown) : std::nullopt;
+            if (real && real->frame && !real->maximised)
                 above = real->inner.marginsAdded(*real->frame);
-            else if (shown && shown->placed())
+            else if (inPlace && !real)
                 above = shown->frameGeometry();
             else // Until it is on the screen, it is where it will be if it gets the same frame.
                 above = placeOnScreen(other.design(), 0, lastFrame, screen).marginsAdded(lastFrame);
@@ -86,27 +89,43 @@ struct QtPlatform::State {
         if (framed && frame.top() > 0)
             lastFrame = frame;
         const QRect wanted = placeFor(view, frame);
-        const bool believed = view.geometry() == wanted;
         view.place(wanted);
-        if (real && believed && real->inner != wanted)
+        // Qt's idea of the place can be one that the window manager reported before an earlier request of ours
+        // arrived, so what was last asked is kept here.
+        if (real && (std::exchange(asked[&view.window()], wanted) != wanted || real->inner != wanted))
             requestPlace(view, wanted);
         placeThoseBelow(view);
     }
 
     void placeThoseBelow(const WindowView& view) {
+        // Maximised, it moves no other window; they follow it again once it is back. Qt and the X server may each be
+        // the first to know.
+        if (const auto real = realPlace(view); view.isMaximized() || view.isFullScreen() || (real && real->maximised))
+            return;
         for (const auto& [window, other] : views)
             if (window->design().below == view.window().id())
                 settle(*other);
     }
 
+    /// The windows below another follow its height and its return from being maximised, but not where the player
+    /// drags it.
     void changed(WId id, Change change) {
-        for (const auto& [window, view] : views)
-            if (view->internalWinId() == id) {
-                if (change == Change::Frame)
-                    settle(*view);
-                else if (view->placed())
-                    placeThoseBelow(*view);
+        for (const auto& [window, view] : views) {
+            if (view->internalWinId() != id)
+                continue;
+            if (change == Change::Frame) {
+                settle(*view);
+                continue;
             }
+            const auto real = view->placed() ? realPlace(*view) : std::nullopt;
+            if (!real)
+                continue;
+            RealShape& known = shapes[window];
+            const bool reshaped = known.height != real->inner.height() || known.maximised != real->maximised;
+            known = {real->inner.height(), real->maximised};
+            if (reshaped)
+                placeThoseBelow(*view);
+        }
     }
 
     /// The frontmost of the shown windows that this one is to stay in front of.
@@ -128,6 +147,12 @@ struct QtPlatform::State {
     std::unordered_map<const Timer*, QTimer> timers;
     /// What the window manager has put around the windows with a border so far.
     QMargins lastFrame;
+    struct RealShape {
+        int height = 0;
+        bool maximised = false;
+    };
+    std::unordered_map<const Window*, RealShape> shapes; ///< As last told by the window manager.
+    std::unordered_map<const Window*, QRect> asked;      ///< The place last asked of it.
     FrameWatch frameWatch{[this](WId id, Change change) { changed(id, change); }};
 };
 
@@ -146,13 +171,20 @@ int QtPlatform::run() {
 }
 
 void QtPlatform::show(Window& window) {
+    const WindowView* behind = state_->keptBehind(window);
+    // Not every window manager heeds a dialog that changes hands while it is shown, so it gets a new window; the
+    // controls keep their state.
+    if (WindowView* shown = state_->view(window); shown && behind && shown->isVisible() && !shown->inFrontOf(*behind)) {
+        shown->hide();
+        state_->views.extract(&window).mapped().release()->deleteLater();
+    }
     if (!state_->view(window)) {
         auto view = std::make_unique<WindowView>(window, [this](WindowView& arrived) { state_->settle(arrived); });
         view->place(state_->placeFor(*view, state_->lastFrame));
         state_->views[&window] = std::move(view);
     }
     WindowView& view = *state_->view(window);
-    if (const WindowView* behind = state_->keptBehind(window))
+    if (behind)
         view.setInFrontOf(*behind);
     view.present();
 }

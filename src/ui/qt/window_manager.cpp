@@ -71,6 +71,16 @@ std::optional<RealPlace> realPlace(const QWidget& window) {
         place.frame = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
                                static_cast<int>(sides[3]));
     }
+    const auto states = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),
+        nullptr));
+    if (states && states->format == 32) {
+        const auto* state = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+        const std::array filling{atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                                 atom(connection, "_NET_WM_STATE_FULLSCREEN")};
+        for (std::uint32_t index = 0; index < states->value_len; ++index)
+            place.maximised = place.maximised || std::ranges::find(filling, state[index]) != filling.end();
+    }
     return place;
 }
 
@@ -89,18 +99,22 @@ void requestPlace(const QWidget& window, const QRect& inner) {
 
 class FrameWatch::Filter final : public QAbstractNativeEventFilter {
 public:
-    Filter(xcb_atom_t extents, std::function<void(WId, Change)> changed)
-        : extents_(extents), changed_(std::move(changed)) {}
+    Filter(xcb_atom_t extents, xcb_atom_t state, std::function<void(WId, Change)> changed)
+        : extents_(extents), state_(state), changed_(std::move(changed)) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")
             return false;
         constexpr std::uint8_t sentFlag = 0x80;
         switch (static_cast<const xcb_generic_event_t*>(message)->response_type & ~sentFlag) {
-        case XCB_PROPERTY_NOTIFY:
-            if (const auto* notice = static_cast<const xcb_property_notify_event_t*>(message); notice->atom == extents_)
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+            if (notice->atom == extents_)
                 changed_(notice->window, Change::Frame);
+            else if (notice->atom == state_)
+                changed_(notice->window, Change::State);
             break;
+        }
         case XCB_CONFIGURE_NOTIFY:
             changed_(static_cast<const xcb_configure_notify_event_t*>(message)->window, Change::Geometry);
             break;
@@ -112,12 +126,14 @@ public:
 
 private:
     xcb_atom_t extents_;
+    xcb_atom_t state_;
     std::function<void(WId, Change)> changed_;
 };
 
 FrameWatch::FrameWatch(std::function<void(WId, Change)> changed) {
     if (xcb_connection_t* connection = x11Connection()) {
-        filter_ = std::make_unique<Filter>(atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+        filter_ = std::make_unique<Filter>(atom(connection, "_NET_FRAME_EXTENTS"), atom(connection, "_NET_WM_STATE"),
+                                           std::move(changed));
         qGuiApp->installNativeEventFilter(filter_.get());
     }
 }
@@ -146,21 +162,5 @@ FrameWatch::FrameWatch(std::function<void(WId, Change)>) {}
 FrameWatch::~FrameWatch() = default;
 
 #endif
-
-// Qt tells the window manager which window a dialog is transient for only when it shows the dialog.
-void keepInFrontOf(QWidget& window, const QWidget& other) {
-    window.winId();
-    QWindow* parent = other.windowHandle();
-    if (window.windowHandle()->transientParent() == parent)
-        return;
-    window.windowHandle()->setTransientParent(parent);
-#ifdef ORVANTA_X11
-    if (xcb_connection_t* connection = x11Connection(); connection && window.isVisible()) {
-        const auto owner = static_cast<xcb_window_t>(other.winId());
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner);
-    }
-#endif
-}
 
 } // namespace ui::qt

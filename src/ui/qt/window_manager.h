@@ -14,25 +14,23 @@ namespace ui::qt {
 /// Call before each showing: a window manager forgets the wish when the window is hidden.
 void keepOutOfTaskBar(QWidget& window);
 
-/// Window managers keep a dialog in front of the window that it is transient for. The window must be a dialog from its
-/// creation. Most window managers also heed a change while both are shown.
-void keepInFrontOf(QWidget& window, const QWidget& other);
-
 /// Where the window manager has really put a window. Qt does not always hear of it: some window managers move a frame
 /// without telling the window. The frame is empty until the window manager has told it.
 struct RealPlace {
     QRect inner;
     std::optional<QMargins> frame;
+    bool maximised = false; ///< Or filling the screen, which Qt may not have heard of yet either.
 };
 
 /// Nothing where the windows are not those of X11.
 std::optional<RealPlace> realPlace(const QWidget& window);
 /// Asks the window manager to put the inner area there, whatever Qt believes to be there.
 void requestPlace(const QWidget& window, const QRect& inner);
-enum class Change { Frame, Geometry };
+enum class Change { Frame, Geometry, State };
 
-/// While it lives, reports each window of this program whose frame the window manager sets or changes, and each that
-/// it moves or resizes. Qt tells only of the changes that it had not asked for itself.
+/// While it lives, reports each window of this program whose frame the window manager sets or changes, each that it
+/// moves or resizes, and each that it maximises or restores. Qt tells only of the changes that it had not asked for
+/// itself.
 class FrameWatch {
 public:
     explicit FrameWatch(std::function<void(WId, Change)> changed);

@@ -97,8 +97,14 @@ void WindowView::addControl(Control& control, int menuHeight) {
     views_[&control] = &view;
 }
 
+// Window managers keep a dialog in front of the window that it is transient for, which Qt tells them at its showing.
 void WindowView::setInFrontOf(const WindowView& other) {
-    keepInFrontOf(*this, other);
+    winId();
+    windowHandle()->setTransientParent(other.windowHandle());
+}
+
+bool WindowView::inFrontOf(const WindowView& other) const {
+    return windowHandle() && windowHandle()->transientParent() == other.windowHandle();
 }
 
 void WindowView::present() {

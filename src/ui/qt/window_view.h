@@ -31,8 +31,9 @@ public:
     /// Moves the inner area with the menu there, unless it is there already.
     void place(const QRect& area);
 
-    /// Asks the window manager to keep this window in front of the other.
+    /// Asks the window manager to keep this window in front of the other, from the next showing on.
     void setInFrontOf(const WindowView& other);
+    bool inFrontOf(const WindowView& other) const;
     /// Shows the window, or brings it back and to the front.
     void present();
     void refresh(const Control& control);
