@@ -62,10 +62,10 @@ struct QtPlatform::State {
         if (const WindowId below = view.window().design().below; !below.empty()) {
             const Window& other = view.window().desktop().window(below);
             const WindowView* shown = this->view(other);
-            // A maximised window stands below no other, and nothing need stand below it.
-            const bool inPlace = shown && shown->placed() && !shown->isMaximized() && !shown->isFullScreen();
-            const auto real = inPlace ? realPlace(*shown) : std::nullopt;
-            if (real && real->frame && !real->maximised)
+            const auto real = shown && shown->placed() ? realPlace(*shown) : std::nullopt;
+            // Maximised, it is not where it belongs; the others go by where it belongs.
+            const bool inPlace = shown && shown->placed() && !filling(*shown, real);
+            if (inPlace && real && real->frame)
                 above = real->inner.marginsAdded(*real->frame);
             else if (inPlace && !real)
                 above = shown->frameGeometry();
@@ -97,10 +97,14 @@ struct QtPlatform::State {
         placeThoseBelow(view);
     }
 
+    /// Maximised or filling the screen. Qt and the X server may each be the first to know.
+    static bool filling(const WindowView& view, const std::optional<RealPlace>& real) {
+        return view.isMaximized() || view.isFullScreen() || (real && real->maximised);
+    }
+
     void placeThoseBelow(const WindowView& view) {
-        // Maximised, it moves no other window; they follow it again once it is back. Qt and the X server may each be
-        // the first to know.
-        if (const auto real = realPlace(view); view.isMaximized() || view.isFullScreen() || (real && real->maximised))
+        // Maximised, it moves no other window; they follow it again once it is back.
+        if (filling(view, realPlace(view)))
             return;
         for (const auto& [window, other] : views)
             if (window->design().below == view.window().id())
@@ -176,7 +180,7 @@ void QtPlatform::show(Window& window) {
     // controls keep their state.
     if (WindowView* shown = state_->view(window); shown && behind && shown->isVisible() && !shown->inFrontOf(*behind)) {
         shown->hide();
-        state_->views.extract(&window).mapped().release()->deleteLater();
+        discard(window);
     }
     if (!state_->view(window)) {
         auto view = std::make_unique<WindowView>(window, [this](WindowView& arrived) { state_->settle(arrived); });

@@ -26,6 +26,7 @@ struct RealPlace {
 std::optional<RealPlace> realPlace(const QWidget& window);
 /// Asks the window manager to put the inner area there, whatever Qt believes to be there.
 void requestPlace(const QWidget& window, const QRect& inner);
+
 enum class Change { Frame, Geometry, State };
 
 /// While it lives, reports each window of this program whose frame the window manager sets or changes, each that it

@@ -19,16 +19,15 @@ namespace {
 constexpr int menuBarHeight = 20;
 
 Qt::WindowFlags flagsOf(const WindowDesign& design) {
+    // Only a dialog can be kept in front of another window, and it must be one before it is first shown.
+    const Qt::WindowType kind = design.inFrontOf.empty() ? Qt::Window : Qt::Dialog;
     if (design.border == Border::None)
-        return (design.inFrontOf.empty() ? Qt::Window : Qt::Dialog) | Qt::FramelessWindowHint;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        return kind | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags.setFlag(Qt::WindowSystemMenuHint, design.border != Border::FixedDialog);
     flags.setFlag(Qt::WindowCloseButtonHint, design.buttons >= TitleButtons::Close);
     flags.setFlag(Qt::WindowMinimizeButtonHint, design.buttons >= TitleButtons::CloseMinimise);
     flags.setFlag(Qt::WindowMaximizeButtonHint, design.buttons == TitleButtons::All);
-    // Only a dialog can be kept in front of another window, and it must be one before it is first shown.
-    if (!design.inFrontOf.empty())
-        flags.setFlag(Qt::Dialog);
     return flags;
 }
 
