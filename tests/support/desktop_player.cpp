@@ -108,28 +108,41 @@ void DesktopPlayer::typeOver(ui::Control& target, std::string_view text) {
     catchUp();
 }
 
+std::function<std::string()> DesktopPlayer::seen() const {
+    return [this] { return screen_.described(); };
+}
+
 xcb_window_t DesktopPlayer::bringForward(std::string_view role) const {
     const xcb_window_t window = screen_.windows().at(std::string(role));
     // A request that crosses a change of focus still under way is dropped, so it is repeated.
-    await(std::string(role) + " to be active", [&] {
-        screen_.pingWindowManager();
-        if (screen_.active(window))
-            return true;
-        xdotool({"windowactivate", std::to_string(window)});
-        return false;
-    });
+    await(
+        std::string(role) + " to be active",
+        [&] {
+            screen_.pingWindowManager();
+            if (screen_.active(window))
+                return true;
+            xdotool({"windowactivate", std::to_string(window)});
+            return false;
+        },
+        seen());
     return window;
 }
 
 void DesktopPlayer::clickAt(const ui::Window& window, QPoint point) const {
+    // As a person does, and as some window managers need: first to the place, then the click once all have seen the
+    // pointer arrive.
     xdotool({"mousemove", "--window", std::to_string(bringForward(window.id())), std::to_string(point.x()),
-             std::to_string(point.y()), "click", "--delay", "0", "1"});
+             std::to_string(point.y())});
+    awaitRest();
+    xdotool({"click", "--delay", "0", "1"});
     screen_.pingWindowManager();
 }
 
 void DesktopPlayer::chooseFromMenu(const ui::Menu& entry) const {
     const ui::Menu* title = entry.parent() ? entry.parent() : &entry;
     clickAt(entry.window(), {20, 10});
+    // Keys pressed before the menu is open would go to the window instead.
+    awaitRest();
     for (const ui::Control* control : entry.window().controls()) {
         if (control == title)
             break;
@@ -142,10 +155,12 @@ void DesktopPlayer::chooseFromMenu(const ui::Menu& entry) const {
 
 void DesktopPlayer::catchUp() {
     for (; unreadMessages_ > 0; --unreadMessages_) {
-        await("a message box", [&] { return screen_.windows().contains(""); });
+        await(
+            "a message box", [&] { return screen_.windows().contains(""); }, seen());
         const xcb_window_t box = bringForward("");
         pressKey("Return");
-        await("the message box to close", [&] { return screen_.windows()[""] != box; });
+        await(
+            "the message box to close", [&] { return screen_.windows()[""] != box; }, seen());
     }
 
     const std::vector<ui::WindowId> shown = shownWindows();
@@ -153,9 +168,12 @@ void DesktopPlayer::catchUp() {
     std::string awaited = "the windows";
     for (const ui::WindowId window : expected)
         awaited += " " + std::string(window);
-    await(awaited + ", and no other", [&] {
-        return std::ranges::equal(screen_.windows(), expected, {}, [](const auto& entry) { return entry.first; });
-    });
+    await(
+        awaited + ", and no other",
+        [&] {
+            return std::ranges::equal(screen_.windows(), expected, {}, [](const auto& entry) { return entry.first; });
+        },
+        seen());
     if (!shown.empty())
         awaitRest();
 }

@@ -30,6 +30,8 @@ protected:
     void typeOver(ui::Control& target, std::string_view text) override;
 
 private:
+    /// What is on the screen, for a wait in vain to say.
+    std::function<std::string()> seen() const;
     xcb_window_t bringForward(std::string_view role) const;
     void clickAt(const ui::Window& window, QPoint point) const;
     void chooseFromMenu(const ui::Menu& entry) const;

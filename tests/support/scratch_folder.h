@@ -24,7 +24,13 @@ public:
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    /// Something that ends meanwhile may take a file of its own away, so a second try may be needed.
+    ~ScratchFolder() {
+        std::error_code failed;
+        for (int tries = 0; tries < 3 && std::filesystem::remove_all(path_, failed) == static_cast<std::uintmax_t>(-1);
+             ++tries)
+            ;
+    }
 
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + '/' + name; }

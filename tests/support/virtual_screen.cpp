@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <span>
 #include <thread>
 #include <unistd.h>
@@ -25,12 +26,12 @@ auto owned(Reply* reply) {
 
 } // namespace
 
-void await(const std::string& what, const std::function<bool()>& condition) {
+void await(const std::string& what, const std::function<bool()>& condition, const std::function<std::string()>& seen) {
     // No measure of speed: it only turns a hang into a failure that says where.
     const auto limit = std::chrono::steady_clock::now() + 90s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > limit)
-            throw std::runtime_error("waited in vain for " + what);
+            throw std::runtime_error("waited in vain for " + what + (seen ? "; instead " + seen() : ""));
         std::this_thread::sleep_for(1ms);
     }
 }
@@ -42,22 +43,59 @@ std::string nameOf(WindowManager manager) {
 
 namespace {
 
-std::vector<std::string> commandOf(WindowManager manager) {
+/// Its message bus, where one is needed, activates no service: a settings daemon, a keeper of shortcuts or an
+/// accessibility bus would be a program of the machine's, not of the window manager's.
+std::vector<std::string> commandOf(WindowManager manager, const std::string& bus) {
+    const std::vector<std::string> onABus{"dbus-run-session", "--config-file=" + bus, "--"};
+    const auto withBus = [&](std::initializer_list<std::string> command) {
+        std::vector<std::string> whole = onABus;
+        whole.insert(whole.end(), command);
+        return whole;
+    };
     switch (manager) {
     case WindowManager::Openbox:
         return {"openbox", "--sm-disable"};
     case WindowManager::Xfwm4:
-        return {"dbus-run-session", "--", "xfwm4"};
+        return withBus({"xfwm4", "--sm-client-disable"});
     case WindowManager::Mutter:
-        return {"dbus-run-session", "--", "mutter", "--x11", "--replace"};
+        return withBus({"mutter", "--x11", "--replace", "--sm-disable"});
     case WindowManager::KWin:
-        return {"dbus-run-session", "--", "kwin_x11", "--replace"};
+        return withBus({"kwin_x11", "--replace"});
     case WindowManager::IceWM:
         return {"icewm"};
     case WindowManager::Fluxbox:
         return {"fluxbox"};
     }
     throw std::invalid_argument("no such window manager");
+}
+
+/// Settings in the window manager's own home, such that it starts no program by itself.
+void prepareHome(WindowManager manager, const ScratchFolder& home) {
+    std::filesystem::create_directory(home / "run");
+    std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
+    // A session bus of the usual kind, less the services that it would start on demand.
+    std::ofstream(home / "bus.conf")
+        << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+           "<busconfig>\n"
+           "  <type>session</type>\n"
+           "  <listen>unix:tmpdir=/tmp</listen>\n"
+           "  <auth>EXTERNAL</auth>\n"
+           "  <policy context=\"default\">\n"
+           "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+           "    <allow eavesdrop=\"true\"/>\n"
+           "    <allow own=\"*\"/>\n"
+           "  </policy>\n"
+           "</busconfig>\n";
+    if (manager == WindowManager::Fluxbox) {
+        // Fluxbox restores a last wallpaper unless told that there is none to be set, and fails with a window of its
+        // own where no program to set one is installed. It also runs the root command of its settings, the startup
+        // entries of its list of applications, and a converter for settings of an older version.
+        std::filesystem::create_directory(home / ".fluxbox");
+        std::ofstream(home / ".fluxbox/overlay") << "background: unset\n";
+        std::ofstream(home / ".fluxbox/init") << "session.configVersion: 13\nsession.screen0.rootCommand:\n";
+        std::ofstream(home / ".fluxbox/apps");
+    }
 }
 
 } // namespace
@@ -78,24 +116,29 @@ VirtualScreen::VirtualScreen(const std::string& size, WindowManager manager) {
         throw std::runtime_error("cannot connect to the X server");
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_.get())).data->root;
 
-    // Some keep their state in the run-time folder, which must be private. What they print is of no interest here.
-    std::filesystem::create_directory(home_ / "run");
-    if (manager == WindowManager::Fluxbox) {
-        // Setting a wallpaper fails here, and says so in a window of its own.
-        std::filesystem::create_directory(home_ / ".fluxbox");
-        std::ofstream(home_ / ".fluxbox/overlay") << "background: none\n";
-    }
-    std::filesystem::permissions(home_ / "run", std::filesystem::perms::owner_all);
+    // Nothing of this process's environment reaches the window manager: no session to join, no bus of the machine's,
+    // no settings of the user's. Some keep their state in the run-time folder, which must be private. What they print
+    // is of no interest here.
+    prepareHome(manager, home_);
+    const char* path = std::getenv("PATH");
     std::vector<std::string> command{"env",
+                                     "-i",
+                                     "PATH=" + std::string(path ? path : "/usr/bin:/bin"),
+                                     "DISPLAY=" + std::string(std::getenv("DISPLAY")),
+                                     "LANG=C.UTF-8",
                                      "HOME=" + home_.path(),
                                      "XDG_CONFIG_HOME=" + home_ / "config",
                                      "XDG_RUNTIME_DIR=" + home_ / "run",
                                      "sh",
                                      "-c",
                                      "exec \"$0\" \"$@\" >/dev/null 2>&1"};
-    std::ranges::copy(commandOf(manager), std::back_inserter(command));
+    std::ranges::copy(commandOf(manager, home_ / "bus.conf"), std::back_inserter(command));
     windowManager_.emplace(std::move(command));
     await(nameOf(manager), [&] { return !property<xcb_window_t>(root_, "_NET_SUPPORTING_WM_CHECK").empty(); });
+    probe_ = xcb_generate_id(connection_.get());
+    const std::uint32_t notices = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(connection_.get(), XCB_COPY_FROM_PARENT, probe_, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &notices);
     pingWindowManager();
     if (manager == WindowManager::IceWM || manager == WindowManager::Fluxbox) {
         const QRect whole(0, 0, std::stoi(size), std::stoi(size.substr(size.find('x') + 1)));
@@ -121,6 +164,30 @@ std::map<std::string, xcb_window_t> VirtualScreen::windows() const {
             found[{role.begin(), role.end()}] = window;
     }
     return found;
+}
+
+std::string VirtualScreen::described() const {
+    const auto text = [&](xcb_window_t window, std::string_view name) {
+        const std::vector<char> value = property<char>(window, name);
+        return std::string(value.begin(), value.end());
+    };
+    std::string seen;
+    for (const xcb_window_t window : property<xcb_window_t>(root_, "_NET_CLIENT_LIST")) {
+        const auto attributes = owned(xcb_get_window_attributes_reply(
+            connection_.get(), xcb_get_window_attributes(connection_.get(), window), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        std::string title = text(window, "_NET_WM_NAME");
+        if (title.empty())
+            title = text(window, "WM_NAME");
+        // The class is the instance's name and the class's, each ended by a null.
+        std::string kind = text(window, "WM_CLASS");
+        std::ranges::replace(kind, '\0', ' ');
+        const std::string role = text(window, "WM_WINDOW_ROLE");
+        seen += (seen.empty() ? "" : "; ") + (role.empty() ? "a window of no role" : "\"" + role + "\"") +
+                ", titled \"" + title + "\", of the class \"" + kind.substr(0, kind.find_last_not_of(' ') + 1) + "\"";
+    }
+    return "the screen showed " + (seen.empty() ? "no window" : seen);
 }
 
 bool VirtualScreen::active(xcb_window_t window) const {
@@ -182,13 +249,43 @@ void VirtualScreen::maximise(xcb_window_t window, bool maximised) const {
 }
 
 void VirtualScreen::pingWindowManager() const {
-    // Not every window manager answers a request of its own that could serve here. But once the server has handled
-    // all that was sent before, it has passed on their events, and a window manager that then rests has seen them.
+    // Some window managers finish a change only once they are idle, so it takes a rest after the pass as well.
     await("the window manager to rest", [&] {
+        passThroughWindowManager();
         const auto before = windowManager_->processorTime();
         owned(xcb_get_input_focus_reply(connection_.get(), xcb_get_input_focus(connection_.get()), nullptr));
         return windowManager_->asleep() && windowManager_->processorTime() == before;
     });
+}
+
+// Not every window manager answers a request of its own that could serve here, and an answer of the server's comes
+// before the window manager has woken, or before the server has handled what it asked meanwhile. But each must carry
+// out the moves of a window that it does not manage, and does so in the order of the events that it gets. The server
+// in turn handles the requests of one program in their order.
+void VirtualScreen::passThroughWindowManager() const {
+    probeLeft_ = static_cast<std::int16_t>(probeLeft_ == 0 ? 1 : 0);
+    const std::uint32_t left = static_cast<std::uint16_t>(probeLeft_);
+    const auto limit = std::chrono::steady_clock::now() + 90s;
+    // A window manager that is still starting may drop the request, so it is repeated now and then. A repetition
+    // changes nothing, and any answer serves.
+    for (auto repeat = std::chrono::steady_clock::now();; repeat += 100ms) {
+        xcb_configure_window(connection_.get(), probe_, XCB_CONFIG_WINDOW_X, &left);
+        xcb_flush(connection_.get());
+        while (std::chrono::steady_clock::now() < repeat + 100ms) {
+            const auto event = owned(xcb_poll_for_event(connection_.get()));
+            if (event && (event->response_type & ~0x80) == XCB_CONFIGURE_NOTIFY) {
+                const auto* moved = reinterpret_cast<const xcb_configure_notify_event_t*>(event.get());
+                if (moved->window == probe_ && moved->x == probeLeft_)
+                    return;
+            }
+            if (xcb_connection_has_error(connection_.get()) || std::chrono::steady_clock::now() > limit)
+                throw std::runtime_error("waited in vain for the window manager to pass a move on");
+            if (!event) {
+                pollfd socket{xcb_get_file_descriptor(connection_.get()), POLLIN, 0};
+                poll(&socket, 1, 10);
+            }
+        }
+    }
 }
 
 xcb_atom_t VirtualScreen::atom(std::string_view name) const {

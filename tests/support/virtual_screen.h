@@ -19,8 +19,10 @@
 
 namespace support {
 
-/// Returns once the condition holds. Throws if it never comes to, saying what was awaited.
-void await(const std::string& what, const std::function<bool()>& condition);
+/// Returns once the condition holds. Throws if it never comes to, saying what was awaited and, where given, what was
+/// seen instead.
+void await(const std::string& what, const std::function<bool()>& condition,
+           const std::function<std::string()>& seen = {});
 
 /// Those of the common desktops. Openbox, IceWM and Fluxbox leave a window where the program puts it; the others keep
 /// it wholly on the screen. IceWM and Fluxbox have a panel at the bottom.
@@ -45,6 +47,8 @@ public:
 
     /// The windows on the screen, by their role: the window's id, or nothing for a message box.
     std::map<std::string, xcb_window_t> windows() const;
+    /// Each window on the screen with its role, title and class, for a failure to explain itself.
+    std::string described() const;
     bool active(xcb_window_t window) const;
     Placement placement(xcb_window_t window) const;
     /// The windows that the window manager handles, from the bottom to the top.
@@ -58,10 +62,14 @@ public:
     void close(xcb_window_t window) const;
     /// Asks the window manager to maximise the window or to restore it, as its title bar's button does.
     void maximise(xcb_window_t window, bool maximised) const;
-    /// Returns once the server and the window manager, which sees every click first, have handled all sent before.
+    /// Returns once the server and the window manager, which sees every click first, have handled all sent before,
+    /// and the window manager rests.
     void pingWindowManager() const;
 
 private:
+    /// Returns once the window manager has handled every event that the server gave it before now, and the server
+    /// every request that the window manager made in turn.
+    void passThroughWindowManager() const;
     xcb_atom_t atom(std::string_view name) const;
     template <typename Value>
     std::vector<Value> property(xcb_window_t window, std::string_view name) const;
@@ -72,6 +80,9 @@ private:
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection_{nullptr, xcb_disconnect};
     xcb_window_t root_ = 0;
     std::optional<ChildProcess> windowManager_;
+    /// A window that is never shown, whose moves go through the window manager.
+    xcb_window_t probe_ = 0;
+    mutable std::int16_t probeLeft_ = 0;
 };
 
 } // namespace support
