@@ -1,21 +1,39 @@
 // The real executable under the window managers of the common desktops: where its windows are, and which is in front.
 #include "support/characters.h"
 #include "support/desktop_player.h"
+#include "ui/qt/look.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 using namespace support;
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 namespace {
 
-using Desk = std::tuple<WindowManager, std::string>;
+struct Desk {
+    WindowManager manager;
+    std::string size;
+    Scaling scaling{};
+};
+
+void PrintTo(const Desk& desk, std::ostream* out) {
+    *out << nameOf(desk.manager) << " on " << desk.size << " at " << desk.scaling.factor * 100 << " %";
+}
+
+std::string describe(const QRect& place) {
+    return std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) + "x" +
+           std::to_string(place.height());
+}
 
 bool installed(WindowManager manager) {
     constexpr std::array commands{"openbox", "xfwm4", "mutter", "kwin_x11", "icewm", "fluxbox"};
@@ -29,28 +47,55 @@ bool installed(WindowManager manager) {
 class Desktops : public testing::TestWithParam<Desk> {
 protected:
     void SetUp() override {
-        if (!installed(std::get<0>(GetParam())))
-            GTEST_SKIP() << nameOf(std::get<0>(GetParam())) << " is not installed";
-        screen.emplace(std::get<1>(GetParam()), std::get<0>(GetParam()));
-        player.emplace(*screen, ORVANTA_EXECUTABLE);
+        if (!installed(GetParam().manager))
+            GTEST_SKIP() << nameOf(GetParam().manager) << " is not installed";
+        screen.emplace(GetParam().size, GetParam().manager);
+        player.emplace(*screen, ORVANTA_EXECUTABLE, GetParam().scaling);
     }
 
     Placement seen(ui::WindowId id) const { return screen->placement(screen->windows().at(std::string(id))); }
+
+    /// In the screen's pixels, as Qt rounds.
+    int onScreen(int pixels) const { return qRound(pixels * GetParam().scaling.factor); }
+    QRect onScreen(const QRect& pixels) const {
+        return {onScreen(pixels.left()), onScreen(pixels.top()), onScreen(pixels.width()), onScreen(pixels.height())};
+    }
+    /// A window that is moved or cut short stands at a whole number of the program's pixels, so within one of the
+    /// screen's pixels of the edge that it keeps to.
+    int rounding() const { return GetParam().scaling.factor == 1 ? 0 : 1; }
+    /// At a scale such as 150 %, Qt lets the window manager size a window in steps of two of the screen's pixels only,
+    /// so one that would be an odd number of them is one less.
+    int stepping() const {
+        const double factor = GetParam().scaling.factor;
+        return factor == std::floor(factor) ? 0 : 1;
+    }
+    void expectSize(int real, int design, const std::string& context) const {
+        EXPECT_THAT(real, AllOf(Ge(design - stepping()), Le(design))) << context;
+    }
 
     /// Where a window with a border belongs: at its design, moved down only as far as the panels or the bar's real
     /// lower edge require, and cut off at the bottom of the screen less its panels.
     void expectAtItsPlace(ui::WindowId id) {
         const Placement real = seen(id);
-        const ui::Rect& design = player->desktop().window(id).design().place;
-        constexpr int twips = 15;
+        const QRect design = onScreen(ui::qt::toPixels(player->desktop().window(id).design().place));
         const QRect area = screen->workArea();
         int highest = area.top() + real.frame.top();
         if (!player->desktop().window(id).design().below.empty())
             highest = std::max(highest, seen("Form12").outer().bottom() + 1 + real.frame.top());
-        QRect expected(area.left() + design.left / twips, std::max(design.top / twips, highest), design.width / twips,
-                       design.height / twips);
-        expected.setBottom(std::min(expected.bottom(), area.bottom() - real.frame.bottom()));
-        EXPECT_EQ(real.inner, expected) << id << " with a frame of " << real.frame.top() << " above";
+        const std::string context = std::string(id) + " at " + describe(real.inner) + " with a frame of " +
+                                    std::to_string(real.frame.top()) + " above";
+
+        EXPECT_EQ(real.inner.left(), area.left() + design.left()) << context;
+        expectSize(real.inner.width(), design.width(), context);
+        if (design.top() >= highest)
+            EXPECT_EQ(real.inner.top(), design.top()) << context;
+        else
+            EXPECT_THAT(real.inner.top(), AllOf(Ge(highest), Le(highest + rounding()))) << context;
+        const int lowest = area.bottom() - real.frame.bottom();
+        if (real.inner.top() + design.height() - 1 <= lowest)
+            expectSize(real.inner.height(), design.height(), context);
+        else
+            EXPECT_THAT(real.inner.bottom(), AllOf(Ge(lowest - rounding()), Le(lowest))) << context;
     }
 
     /// No window that stands in front of the bar hides any of it.
@@ -92,17 +137,22 @@ protected:
 
 TEST_P(Desktops, EveryWindowKeepsItsPlaceTheBarStaysInSightAndNoticesInFront) {
     const QRect whole = screen->placement(screen->windows().at("Form21")).inner;
-    EXPECT_EQ(whole.size(), QSize(1027, 768));
-    const QPoint centre(std::stoi(std::get<1>(GetParam())) / 2, 384);
-    EXPECT_LE((whole.center() - centre).manhattanLength(), 2) << "the splash is centred on the screen";
+    EXPECT_EQ(whole.size(), QSize(onScreen(1027), onScreen(768)));
+    const std::string& size = GetParam().size;
+    const QPoint centre(std::stoi(size) / 2, std::stoi(size.substr(size.find('x') + 1)) / 2);
+    EXPECT_LE((whole.center() - centre).manhattanLength(), onScreen(2)) << "the splash is centred on the screen";
 
     openProfile(*player);
     reachFirstAgeSkills(*player);
     for (const ui::WindowId skills : {"Form5", "Form6", "Form7", "Form8", "Form9", "Form10", "Form11"})
         expectAtItsPlace(skills);
     const Placement bar = seen("Form12");
-    EXPECT_EQ(bar.inner.topLeft(), QPoint(4, std::max(21, screen->workArea().top() + bar.frame.top())));
-    EXPECT_EQ(bar.inner.width(), 1016);
+    EXPECT_EQ(bar.inner.left(), onScreen(4));
+    if (const int highest = screen->workArea().top() + bar.frame.top(); highest > onScreen(21))
+        EXPECT_THAT(bar.inner.top(), AllOf(Ge(highest), Le(highest + rounding())));
+    else
+        EXPECT_EQ(bar.inner.top(), onScreen(21));
+    expectSize(bar.inner.width(), onScreen(1016), "Form12");
     expectTheBarInSight();
 
     // Maximised, or back, the bar moves no other window.
@@ -136,7 +186,7 @@ TEST_P(Desktops, EveryWindowKeepsItsPlaceTheBarStaysInSightAndNoticesInFront) {
     expectTheBarInSight();
 
     player->click("Form12.Command4");
-    EXPECT_EQ(seen("Form18").inner, QRect(0, 0, 1024, 768));
+    EXPECT_EQ(seen("Form18").inner, onScreen(QRect(0, 0, 1024, 768)));
     tickUntil("Form19", "Form18.Check2");
     player->click("Form18");
     EXPECT_THAT(stackingOf({"Form19", "Form18"}), ElementsAre("Form18", "Form19")) << "after a click on Form18";
@@ -164,13 +214,32 @@ TEST_P(Desktops, EveryWindowKeepsItsPlaceTheBarStaysInSightAndNoticesInFront) {
     expectTheBarInSight();
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Desktops,
-                         testing::Combine(testing::Values(WindowManager::Openbox, WindowManager::Xfwm4,
-                                                          WindowManager::Mutter, WindowManager::KWin,
-                                                          WindowManager::IceWM, WindowManager::Fluxbox),
-                                          testing::Values("1366x768", "1024x768")),
-                         [](const testing::TestParamInfo<Desk>& info) {
-                             return nameOf(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
-                         });
+std::string nameOf(const testing::TestParamInfo<Desk>& info) {
+    const Desk& desk = info.param;
+    std::string name = support::nameOf(desk.manager) + "_" + desk.size;
+    if (desk.scaling.factor != 1)
+        name +=
+            "_at" + std::to_string(qRound(desk.scaling.factor * 100)) + (desk.scaling.perScreen ? "_ofTheScreen" : "");
+    return name;
+}
+
+std::vector<Desk> commonDesks() {
+    std::vector<Desk> desks;
+    for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Xfwm4, WindowManager::Mutter,
+                                        WindowManager::KWin, WindowManager::IceWM, WindowManager::Fluxbox})
+        for (const char* size : {"1366x768", "1024x768"})
+            desks.push_back({manager, size});
+    return desks;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Desktops, testing::ValuesIn(commonDesks()), nameOf);
+
+// Set for the whole program, or for each screen as a desktop does that scales one.
+INSTANTIATE_TEST_SUITE_P(Scaled, Desktops,
+                         testing::Values(Desk{WindowManager::Openbox, "2732x1536", {2}},
+                                         Desk{WindowManager::Xfwm4, "2732x1536", {2, true}},
+                                         Desk{WindowManager::Mutter, "2732x1536", {2, true}},
+                                         Desk{WindowManager::Openbox, "2048x1152", {1.5}}),
+                         nameOf);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace support {
 
@@ -38,8 +39,20 @@ QPoint freePoint(const ui::Window& window) {
 
 } // namespace
 
-DesktopPlayer::DesktopPlayer(const VirtualScreen& screen, const std::string& executable)
-    : screen_(screen), process_({executable}) {
+namespace {
+
+std::vector<std::string> commandOf(const std::string& executable, Scaling scaling) {
+    if (scaling.factor == 1)
+        return {executable};
+    std::ostringstream factor;
+    factor << scaling.factor;
+    return {"env", (scaling.perScreen ? "QT_SCREEN_SCALE_FACTORS=" : "QT_SCALE_FACTOR=") + factor.str(), executable};
+}
+
+} // namespace
+
+DesktopPlayer::DesktopPlayer(const VirtualScreen& screen, const std::string& executable, Scaling scaling)
+    : screen_(screen), scale_(scaling.factor), process_(commandOf(executable, scaling)) {
     platform.writesFiles = false; // A sheet that is found must be the executable's.
     platform.whileMessageIsOpen = [this] { ++unreadMessages_; };
     catchUp();
@@ -128,7 +141,9 @@ xcb_window_t DesktopPlayer::bringForward(std::string_view role) const {
     return window;
 }
 
+// The twin knows the places in the program's own pixels, the X server in those of the screen.
 void DesktopPlayer::clickAt(const ui::Window& window, QPoint point) const {
+    point *= scale_;
     // As a person does, and as some window managers need: first to the place, then the click once all have seen the
     // pointer arrive.
     xdotool({"mousemove", "--window", std::to_string(bringForward(window.id())), std::to_string(point.x()),

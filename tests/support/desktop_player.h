@@ -11,10 +11,16 @@
 
 namespace support {
 
+/// The display scale that the executable is given, as a desktop gives it: for all screens, or for each screen.
+struct Scaling {
+    double factor = 1;
+    bool perScreen = false;
+};
+
 class DesktopPlayer : public HeadlessPlayer {
 public:
     /// Starts the executable and waits for its splash.
-    DesktopPlayer(const VirtualScreen& screen, const std::string& executable);
+    DesktopPlayer(const VirtualScreen& screen, const std::string& executable, Scaling scaling = {});
 
     ChildProcess& process() { return process_; }
     void wait(std::chrono::milliseconds time) override;
@@ -40,6 +46,7 @@ private:
     void awaitRest() const;
 
     const VirtualScreen& screen_;
+    double scale_;
     ChildProcess process_;
     int unreadMessages_ = 0;
 };

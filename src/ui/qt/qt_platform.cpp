@@ -55,46 +55,67 @@ struct QtPlatform::State {
         return found == views.end() ? nullptr : found->second.get();
     }
 
-    /// Where the window goes, given its frame.
-    QRect placeFor(const WindowView& view, QMargins frame) {
-        const Screen screen{view.screen()->geometry(), view.screen()->availableGeometry()};
-        std::optional<QRect> above;
-        if (const WindowId below = view.window().design().below; !below.empty()) {
+    /// Qt's, for the window.
+    static Scale scaleOf(const QWidget& view) {
+        return {view.devicePixelRatioF(), view.screen()->geometry().topLeft()};
+    }
+
+    /// The window's screen, in device pixels.
+    Screen screenOf(const QWidget& view, const Scale& scale) const {
+        const QRect whole = scale.toDevice(view.screen()->geometry());
+        if (const auto area = manager.workArea())
+            return {whole, whole.intersected(*area)};
+        return {whole, scale.toDevice(view.screen()->availableGeometry())};
+    }
+
+    /// The outer edges of the window that another stands below, in device pixels.
+    QRect edgesOf(const Window& window, const std::optional<RealPlace>& real, const Scale& scale,
+                  const Screen& screen) const {
+        const WindowView* shown = view(window);
+        // Maximised, it is not where it belongs; the others go by where it belongs.
+        if (shown && shown->placed() && !filling(*shown, real)) {
+            if (real && real->frame)
+                return real->inner.marginsAdded(*real->frame);
+            if (!real)
+                return scale.toDevice(shown->frameGeometry());
+        }
+        // Until it is on the screen, it is where it will be if it gets the same frame.
+        return scale.toDevice(placeOnScreen(window.design(), 0, lastFrame, screen, {}, scale)).marginsAdded(lastFrame);
+    }
+
+    /// Where the window goes, given its frame, and the edges of the one above where they are known.
+    QRect placeFor(const WindowView& view, QMargins frame, std::optional<QRect> above = {}) const {
+        const Scale scale = scaleOf(view);
+        const Screen screen = screenOf(view, scale);
+        if (const WindowId below = view.window().design().below; !below.empty() && !above) {
             const Window& other = view.window().desktop().window(below);
             const WindowView* shown = this->view(other);
-            const auto real = shown && shown->placed() ? realPlace(*shown) : std::nullopt;
-            // Maximised, it is not where it belongs; the others go by where it belongs.
-            const bool inPlace = shown && shown->placed() && !filling(*shown, real);
-            if (inPlace && real && real->frame)
-                above = real->inner.marginsAdded(*real->frame);
-            else if (inPlace && !real)
-                above = shown->frameGeometry();
-            else // Until it is on the screen, it is where it will be if it gets the same frame.
-                above = placeOnScreen(other.design(), 0, lastFrame, screen).marginsAdded(lastFrame);
+            above = edgesOf(other, shown && shown->placed() ? manager.realPlace(*shown) : std::nullopt, scale, screen);
         }
-        return placeOnScreen(view.window().design(), view.menuHeight(), frame, screen, above);
+        return placeOnScreen(view.window().design(), view.menuHeight(), frame, screen, above, scale);
     }
 
     /// Puts a window that is on the screen where it belongs with the frame that the window manager has given it, and
     /// the windows that stand below it after it. Until its frame is known, it is taken to be that of the others.
     /// Some window managers move a window to keep it on the screen, or put it elsewhere than asked; this asks again.
-    void settle(WindowView& view) {
+    void settle(WindowView& view, std::optional<QRect> above = {}) {
         if (!view.placed() || view.isMaximized())
             return;
-        const auto real = realPlace(view);
+        const auto real = manager.realPlace(view);
         const bool framed = view.window().design().border != Border::None;
         QMargins frame = lastFrame;
         if (real && real->frame && (real->frame->top() > 0 || !framed))
             frame = *real->frame;
         if (framed && frame.top() > 0)
             lastFrame = frame;
-        const QRect wanted = placeFor(view, frame);
+        const QRect wanted = placeFor(view, frame, above);
         view.place(wanted);
         // Qt's idea of the place can be one that the window manager reported before an earlier request of ours
         // arrived, so what was last asked is kept here.
-        if (real && (std::exchange(asked[&view.window()], wanted) != wanted || real->inner != wanted))
-            requestPlace(view, wanted);
-        placeThoseBelow(view);
+        const QRect onDevice = scaleOf(view).toDevice(wanted);
+        if (real && (std::exchange(asked[&view.window()], onDevice) != onDevice || real->inner != onDevice))
+            manager.requestPlace(view, onDevice);
+        placeThoseBelow(view, real);
     }
 
     /// Maximised or filling the screen. Qt and the X server may each be the first to know.
@@ -102,13 +123,21 @@ struct QtPlatform::State {
         return view.isMaximized() || view.isFullScreen() || (real && real->maximised);
     }
 
-    void placeThoseBelow(const WindowView& view) {
+    void placeThoseBelow(const WindowView& view, const std::optional<RealPlace>& real) {
         // Maximised, it moves no other window; they follow it again once it is back.
-        if (filling(view, realPlace(view)))
+        if (filling(view, real))
             return;
-        for (const auto& [window, other] : views)
-            if (window->design().below == view.window().id())
-                settle(*other);
+        std::optional<QRect> edges;
+        for (const auto& [window, other] : views) {
+            if (window->design().below != view.window().id())
+                continue;
+            // Those below share its screen, and learn its edges once for all.
+            if (!edges) {
+                const Scale scale = scaleOf(view);
+                edges = edgesOf(view.window(), real, scale, screenOf(view, scale));
+            }
+            settle(*other, edges);
+        }
     }
 
     /// The windows below another follow its height and its return from being maximised, but not where the player
@@ -121,14 +150,14 @@ struct QtPlatform::State {
                 settle(*view);
                 continue;
             }
-            const auto real = view->placed() ? realPlace(*view) : std::nullopt;
+            const auto real = view->placed() ? manager.realPlace(*view) : std::nullopt;
             if (!real)
                 continue;
             RealShape& known = shapes[window];
             const bool reshaped = known.height != real->inner.height() || known.maximised != real->maximised;
             known = {real->inner.height(), real->maximised};
             if (reshaped)
-                placeThoseBelow(*view);
+                placeThoseBelow(*view, real);
         }
     }
 
@@ -149,15 +178,15 @@ struct QtPlatform::State {
 
     std::unordered_map<const Window*, std::unique_ptr<WindowView>> views;
     std::unordered_map<const Timer*, QTimer> timers;
-    /// What the window manager has put around the windows with a border so far.
+    /// What the window manager has put around the windows with a border so far, in device pixels.
     QMargins lastFrame;
     struct RealShape {
         int height = 0;
         bool maximised = false;
     };
     std::unordered_map<const Window*, RealShape> shapes; ///< As last told by the window manager.
-    std::unordered_map<const Window*, QRect> asked;      ///< The place last asked of it.
-    FrameWatch frameWatch{[this](WId id, Change change) { changed(id, change); }};
+    std::unordered_map<const Window*, QRect> asked;      ///< The place last asked of it, in device pixels.
+    WindowManager manager{[this](WId id, Change change) { changed(id, change); }};
 };
 
 QtPlatform::QtPlatform() {
@@ -183,7 +212,8 @@ void QtPlatform::show(Window& window) {
         discard(window);
     }
     if (!state_->view(window)) {
-        auto view = std::make_unique<WindowView>(window, [this](WindowView& arrived) { state_->settle(arrived); });
+        auto view = std::make_unique<WindowView>(window, state_->manager,
+                                                 [this](WindowView& arrived) { state_->settle(arrived); });
         view->place(state_->placeFor(*view, state_->lastFrame));
         state_->views[&window] = std::move(view);
     }

@@ -33,8 +33,9 @@ Qt::WindowFlags flagsOf(const WindowDesign& design) {
 
 } // namespace
 
-WindowView::WindowView(Window& window, std::function<void(WindowView&)> arrived)
-    : QWidget(nullptr, flagsOf(window.design())), window_(window), arrivedReport_(std::move(arrived)) {
+WindowView::WindowView(Window& window, const WindowManager& manager, std::function<void(WindowView&)> arrived)
+    : QWidget(nullptr, flagsOf(window.design())), window_(window), manager_(manager),
+      arrivedReport_(std::move(arrived)) {
     const WindowDesign& design = window.design();
     setObjectName(QString::fromUtf8(window.id().data(), std::ssize(window.id())));
     setWindowRole(objectName()); // Several windows share a title, or have none.
@@ -109,7 +110,7 @@ bool WindowView::inFrontOf(const WindowView& other) const {
 void WindowView::present() {
     if (!isVisible()) {
         if (!window_.design().inTaskBar)
-            keepOutOfTaskBar(*this);
+            manager_.keepOutOfTaskBar(*this);
         arriving_ = true;
         placed_ = false;
         show();

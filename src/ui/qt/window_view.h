@@ -18,11 +18,13 @@ class Menu;
 
 namespace ui::qt {
 
+class WindowManager;
+
 class WindowView : public QWidget {
 public:
     /// Not yet placed. At each showing, the window reports when it is first painted on the screen, where the window
     /// manager has put it.
-    WindowView(Window& window, std::function<void(WindowView&)> arrived);
+    WindowView(Window& window, const WindowManager& manager, std::function<void(WindowView&)> arrived);
 
     Window& window() const { return window_; }
     int menuHeight() const;
@@ -48,6 +50,7 @@ private:
     void paintEvent(QPaintEvent* event) override;
 
     Window& window_;
+    const WindowManager& manager_;
     std::function<void(WindowView&)> arrivedReport_;
     QPixmap picture_;
     QMenuBar* menuBar_ = nullptr;
