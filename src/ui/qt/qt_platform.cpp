@@ -118,9 +118,17 @@ struct QtPlatform::State {
         placeThoseBelow(view, real);
     }
 
-    /// Maximised or filling the screen. Qt and the X server may each be the first to know.
-    static bool filling(const WindowView& view, const std::optional<RealPlace>& real) {
-        return view.isMaximized() || view.isFullScreen() || (real && real->maximised);
+    /// Maximised or filling the screen. Qt and the X server may each be the first to know, and some window managers
+    /// give a window its new size before they say that it is maximised: a frame from the top of the work area to its
+    /// bottom is taken to be so already.
+    bool filling(const WindowView& view, const std::optional<RealPlace>& real) const {
+        if (view.isMaximized() || view.isFullScreen() || (real && real->maximised))
+            return true;
+        const auto area = manager.workArea();
+        if (!real || !real->frame || !area)
+            return false;
+        const QRect outer = real->inner.marginsAdded(*real->frame);
+        return outer.top() <= area->top() && outer.bottom() >= area->bottom();
     }
 
     void placeThoseBelow(const WindowView& view, const std::optional<RealPlace>& real) {
