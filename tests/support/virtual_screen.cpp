@@ -154,29 +154,32 @@ VirtualScreen::~VirtualScreen() {
     windowManager_.reset();
 }
 
-std::map<std::string, xcb_window_t> VirtualScreen::windows() const {
-    std::map<std::string, xcb_window_t> found;
+std::vector<xcb_window_t> VirtualScreen::shown() const {
+    std::vector<xcb_window_t> found;
     for (const xcb_window_t window : property<xcb_window_t>(root_, "_NET_CLIENT_LIST")) {
-        const std::vector<char> role = property<char>(window, "WM_WINDOW_ROLE");
         const auto attributes = owned(xcb_get_window_attributes_reply(
             connection_.get(), xcb_get_window_attributes(connection_.get(), window), nullptr));
         if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-            found[{role.begin(), role.end()}] = window;
+            found.push_back(window);
     }
     return found;
 }
 
+std::string VirtualScreen::text(xcb_window_t window, std::string_view name) const {
+    const std::vector<char> value = property<char>(window, name);
+    return {value.begin(), value.end()};
+}
+
+std::map<std::string, xcb_window_t> VirtualScreen::windows() const {
+    std::map<std::string, xcb_window_t> found;
+    for (const xcb_window_t window : shown())
+        found[text(window, "WM_WINDOW_ROLE")] = window;
+    return found;
+}
+
 std::string VirtualScreen::described() const {
-    const auto text = [&](xcb_window_t window, std::string_view name) {
-        const std::vector<char> value = property<char>(window, name);
-        return std::string(value.begin(), value.end());
-    };
     std::string seen;
-    for (const xcb_window_t window : property<xcb_window_t>(root_, "_NET_CLIENT_LIST")) {
-        const auto attributes = owned(xcb_get_window_attributes_reply(
-            connection_.get(), xcb_get_window_attributes(connection_.get(), window), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-            continue;
+    for (const xcb_window_t window : shown()) {
         std::string title = text(window, "_NET_WM_NAME");
         if (title.empty())
             title = text(window, "WM_NAME");

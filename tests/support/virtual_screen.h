@@ -67,6 +67,9 @@ public:
     void pingWindowManager() const;
 
 private:
+    /// The windows that the window manager handles and that are on the screen.
+    std::vector<xcb_window_t> shown() const;
+    std::string text(xcb_window_t window, std::string_view name) const;
     /// Returns once the window manager has handled every event that the server gave it before now, and the server
     /// every request that the window manager made in turn.
     void passThroughWindowManager() const;

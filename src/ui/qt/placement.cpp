@@ -7,9 +7,9 @@
 
 namespace ui::qt {
 
-int Scale::reaching(int device, int origin) const {
-    const auto onDevice = [&](int coordinate) { return origin + toDevice(coordinate - origin); };
-    auto coordinate = origin + static_cast<int>(std::floor((device - origin) / factor));
+int Scale::reaching(int device, int axisOrigin) const {
+    const auto onDevice = [&](int coordinate) { return axisOrigin + toDevice(coordinate - axisOrigin); };
+    auto coordinate = axisOrigin + static_cast<int>(std::floor((device - axisOrigin) / factor));
     while (onDevice(coordinate) < device)
         ++coordinate;
     while (onDevice(coordinate - 1) >= device)

@@ -22,8 +22,8 @@ struct Scale {
     QRect fromDevice(const QRect& rect) const {
         return {(rect.topLeft() - origin) * (1 / factor) + origin, rect.size() * (1 / factor)};
     }
-    /// The least coordinate along one axis that lies at this device pixel or past it.
-    int reaching(int device, int origin) const;
+    /// The least coordinate along one axis, whose origin is given, that lies at this device pixel or past it.
+    int reaching(int device, int axisOrigin) const;
     /// The greatest length whose device pixels are no more than these.
     int within(int device) const;
 };
