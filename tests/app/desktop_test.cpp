@@ -239,7 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Scaled, Desktops,
                          testing::Values(Desk{WindowManager::Openbox, "2732x1536", {2}},
                                          Desk{WindowManager::Xfwm4, "2732x1536", {2, true}},
                                          Desk{WindowManager::Mutter, "2732x1536", {2, true}},
-                                         Desk{WindowManager::Openbox, "2048x1152", {1.5}}),
+                                         Desk{WindowManager::Openbox, "2048x1152", {1.5}},
+                                         Desk{WindowManager::Fluxbox, "2732x1536", {2}},
+                                         Desk{WindowManager::Fluxbox, "2048x1152", {1.5, true}}),
                          nameOf);
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "ui/qt/look.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 namespace support {
@@ -23,6 +22,10 @@ void pressKey(const std::string& key, int times = 1) {
 
 QPoint leftEnd(const ui::Control& control) {
     return ui::qt::toPixels(control.place()).topLeft() + QPoint(6, 6);
+}
+
+std::string describe(QSize size) {
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
 }
 
 QPoint freePoint(const ui::Window& window) {
@@ -189,8 +192,29 @@ void DesktopPlayer::catchUp() {
             return std::ranges::equal(screen_.windows(), expected, {}, [](const auto& entry) { return entry.first; });
         },
         seen());
+    checkSizes(expected);
     if (!shown.empty())
         awaitRest();
+}
+
+void DesktopPlayer::checkSizes(const std::set<ui::WindowId>& shown) {
+    const auto windows = screen_.windows();
+    for (const ui::WindowId id : shown) {
+        const std::string role(id);
+        const xcb_window_t window = windows.at(role);
+        const SizeHints hints = screen_.sizeHints(window);
+        for (const auto& [kind, size] :
+             {std::pair{"least", hints.least}, {"greatest", hints.greatest}, {"base", hints.base}})
+            if (size && (size->width() < 0 || size->height() < 0))
+                throw std::runtime_error(role + " hints a " + kind + " size of " + describe(*size) +
+                                         " to the window manager");
+        const QSize design = ui::qt::toPixels(desktop().window(id).design().place).size() * scale_;
+        const QSize allowed = screen_.size().expandedTo(design);
+        if (const QSize real = screen_.placement(window).inner.size();
+            real.width() > allowed.width() || real.height() > allowed.height())
+            throw std::runtime_error(role + " is " + describe(real) + ", larger than the screen's " +
+                                     describe(screen_.size()) + " and than its design's " + describe(design));
+    }
 }
 
 // A window is on the screen before it is painted and asks for the focus, and most acts bring up no window at all.

@@ -9,6 +9,8 @@
 
 #include <QPoint>
 
+#include <set>
+
 namespace support {
 
 /// The display scale that the executable is given, as a desktop gives it: for all screens, or for each screen.
@@ -43,6 +45,9 @@ private:
     void chooseFromMenu(const ui::Menu& entry) const;
     /// Closes the message boxes that the twin has met, and waits until the screen shows the twin's windows.
     void catchUp();
+    /// Fails at once where a window hints a negative size, which some window managers read as one of 65534 pixels,
+    /// or is larger than the screen and than its own design.
+    void checkSizes(const std::set<ui::WindowId>& shown);
     void awaitRest() const;
 
     const VirtualScreen& screen_;

@@ -213,17 +213,37 @@ Placement VirtualScreen::placement(xcb_window_t window) const {
     return placement;
 }
 
+SizeHints VirtualScreen::sizeHints(xcb_window_t window) const {
+    // Eighteen numbers: which of the others are given, then a place, a size, the least and greatest sizes, the steps,
+    // the least and greatest aspects, the base size and the gravity.
+    const auto hints = property<std::int32_t>(window, "WM_NORMAL_HINTS");
+    if (hints.size() < 17)
+        return {};
+    const auto given = [&](std::uint32_t flag, std::size_t at) -> std::optional<QSize> {
+        if ((static_cast<std::uint32_t>(hints[0]) & flag) == 0)
+            return {};
+        return QSize(hints[at], hints[at + 1]);
+    };
+    constexpr std::uint32_t least = 1U << 4;
+    constexpr std::uint32_t greatest = 1U << 5;
+    constexpr std::uint32_t base = 1U << 8;
+    return {given(least, 5), given(greatest, 7), given(base, 15)};
+}
+
 std::vector<xcb_window_t> VirtualScreen::stacking() const {
     return property<xcb_window_t>(root_, "_NET_CLIENT_LIST_STACKING");
 }
 
+QSize VirtualScreen::size() const {
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection_.get(), xcb_get_geometry(connection_.get(), root_), nullptr));
+    return {geometry->width, geometry->height};
+}
+
 QRect VirtualScreen::workArea() const {
     const auto area = property<std::uint32_t>(root_, "_NET_WORKAREA");
-    if (area.size() < 4) {
-        const auto geometry =
-            owned(xcb_get_geometry_reply(connection_.get(), xcb_get_geometry(connection_.get(), root_), nullptr));
-        return {0, 0, geometry->width, geometry->height};
-    }
+    if (area.size() < 4)
+        return {{}, size()};
     return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
 

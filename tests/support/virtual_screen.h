@@ -7,6 +7,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <xcb/xcb.h>
 
 #include <array>
@@ -38,6 +39,13 @@ struct Placement {
     QRect outer() const { return inner.marginsAdded(frame); }
 };
 
+/// The sizes that a window's program hints to the window manager, where it hints them, in the screen's pixels.
+struct SizeHints {
+    std::optional<QSize> least;
+    std::optional<QSize> greatest;
+    std::optional<QSize> base;
+};
+
 class VirtualScreen {
 public:
     explicit VirtualScreen(const std::string& size = "1280x1024", WindowManager manager = WindowManager::Openbox);
@@ -51,8 +59,10 @@ public:
     std::string described() const;
     bool active(xcb_window_t window) const;
     Placement placement(xcb_window_t window) const;
+    SizeHints sizeHints(xcb_window_t window) const;
     /// The windows that the window manager handles, from the bottom to the top.
     std::vector<xcb_window_t> stacking() const;
+    QSize size() const;
     /// The screen less the panels.
     QRect workArea() const;
     /// Whether the window's program has drawn anything in its top rows.

@@ -7,6 +7,7 @@
 #ifdef ORVANTA_X11
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QPlatformSurfaceEvent>
 #include <xcb/xcb.h>
 
 #include <array>
@@ -64,15 +65,38 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
 
 } // namespace
 
-struct WindowManager::Link final : QAbstractNativeEventFilter {
+struct WindowManager::Link final : QObject, QAbstractNativeEventFilter {
     Link(xcb_connection_t* connection, std::function<void(WId, Change)> changed)
         : connection(connection), root(rootOf(connection)), atoms(internAtoms(connection)),
           changed(std::move(changed)) {
         qGuiApp->installNativeEventFilter(this);
+        qGuiApp->installEventFilter(this);
     }
     Link(const Link&) = delete;
     Link& operator=(const Link&) = delete;
-    ~Link() override { qGuiApp->removeNativeEventFilter(this); }
+    ~Link() override {
+        qGuiApp->removeEventFilter(this);
+        qGuiApp->removeNativeEventFilter(this);
+    }
+
+    // On a scaled screen Qt hints a window's size steps, and with them its base size, scaled as any other size: an
+    // unset one, -1 by -1, becomes -2 by -2 at 200 %. Where no least size is hinted the base size stands for it, and
+    // some window managers read -2 as 65534, and make the window that large. An unset base size stands for the least
+    // size, so that is what the window manager is told, as soon as the window exists and before it can see it. The
+    // steps then count from the least size, which a window of fixed size keeps exactly.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<const QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated &&
+            object->isWindowType()) {
+            auto* window = static_cast<QWindow*>(object);
+            const QSize base = window->baseSize();
+            const QSize least = window->minimumSize();
+            window->setBaseSize(
+                {base.width() < 0 ? least.width() : base.width(), base.height() < 0 ? least.height() : base.height()});
+        }
+        return false;
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t")

@@ -1,5 +1,6 @@
 // The wishes that the layer tells the window manager directly, where Qt has no way, or none that serves, and what the
-// window manager has really done. All of it is in the X server's device pixels.
+// window manager has really done, all in the X server's device pixels; and the mending of a size that Qt itself hints
+// to the window manager.
 #pragma once
 
 #include <QMargins>
@@ -27,7 +28,7 @@ class WindowManager {
 public:
     /// While it lives, it reports each window of this program whose frame the window manager sets or changes, each
     /// that it moves or resizes, and each that it maximises or restores. Qt tells only of the changes that it had not
-    /// asked for itself.
+    /// asked for itself. And no window that Qt creates meanwhile, the program's or Qt's own, hints a negative size.
     explicit WindowManager(std::function<void(WId, Change)> changed);
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
