@@ -3,6 +3,7 @@
 #include "ui/qt/look.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace support {
@@ -176,6 +177,7 @@ void DesktopPlayer::catchUp() {
         await(
             "a message box", [&] { return screen_.windows().contains(""); }, seen());
         const xcb_window_t box = bringForward("");
+        checkSizes("", box);
         pressKey("Return");
         await(
             "the message box to close", [&] { return screen_.windows()[""] != box; }, seen());
@@ -192,29 +194,29 @@ void DesktopPlayer::catchUp() {
             return std::ranges::equal(screen_.windows(), expected, {}, [](const auto& entry) { return entry.first; });
         },
         seen());
-    checkSizes(expected);
+    for (const auto& [role, window] : screen_.windows())
+        checkSizes(role, window);
     if (!shown.empty())
         awaitRest();
 }
 
-void DesktopPlayer::checkSizes(const std::set<ui::WindowId>& shown) {
-    const auto windows = screen_.windows();
-    for (const ui::WindowId id : shown) {
-        const std::string role(id);
-        const xcb_window_t window = windows.at(role);
-        const SizeHints hints = screen_.sizeHints(window);
-        for (const auto& [kind, size] :
-             {std::pair{"least", hints.least}, {"greatest", hints.greatest}, {"base", hints.base}})
-            if (size && (size->width() < 0 || size->height() < 0))
-                throw std::runtime_error(role + " hints a " + kind + " size of " + describe(*size) +
-                                         " to the window manager");
-        const QSize design = ui::qt::toPixels(desktop().window(id).design().place).size() * scale_;
-        const QSize allowed = screen_.size().expandedTo(design);
-        if (const QSize real = screen_.placement(window).inner.size();
-            real.width() > allowed.width() || real.height() > allowed.height())
-            throw std::runtime_error(role + " is " + describe(real) + ", larger than the screen's " +
-                                     describe(screen_.size()) + " and than its design's " + describe(design));
-    }
+void DesktopPlayer::checkSizes(const std::string& role, xcb_window_t window) {
+    const std::string name = role.empty() ? "A message box" : role;
+    const SizeHints hints = screen_.sizeHints(window);
+    for (const auto& [kind, size] :
+         {std::pair{"least", hints.least}, {"greatest", hints.greatest}, {"base", hints.base}})
+        if (size && (size->width() < 0 || size->height() < 0))
+            throw std::runtime_error(name + " hints a " + kind + " size of " + describe(*size) +
+                                     " to the window manager");
+    // The splash is wider than the narrowest screen.
+    const QSize design =
+        role.empty() ? QSize() : ui::qt::toPixels(desktop().window(role).design().place).size() * scale_;
+    const QSize allowed = screen_.size().expandedTo(design);
+    if (const QSize real = screen_.placement(window).inner.size();
+        real.width() > allowed.width() || real.height() > allowed.height())
+        throw std::runtime_error(name + " is " + describe(real) + ", larger than the screen's " +
+                                 describe(screen_.size()) +
+                                 (role.empty() ? "" : " and than its design's " + describe(design)));
 }
 
 // A window is on the screen before it is painted and asks for the focus, and most acts bring up no window at all.

@@ -9,8 +9,6 @@
 
 #include <QPoint>
 
-#include <set>
-
 namespace support {
 
 /// The display scale that the executable is given, as a desktop gives it: for all screens, or for each screen.
@@ -47,7 +45,7 @@ private:
     void catchUp();
     /// Fails at once where a window hints a negative size, which some window managers read as one of 65534 pixels,
     /// or is larger than the screen and than its own design.
-    void checkSizes(const std::set<ui::WindowId>& shown);
+    void checkSizes(const std::string& role, xcb_window_t window);
     void awaitRest() const;
 
     const VirtualScreen& screen_;

@@ -82,8 +82,9 @@ struct WindowManager::Link final : QObject, QAbstractNativeEventFilter {
     // On a scaled screen Qt hints a window's size steps, and with them its base size, scaled as any other size: an
     // unset one, -1 by -1, becomes -2 by -2 at 200 %. Where no least size is hinted the base size stands for it, and
     // some window managers read -2 as 65534, and make the window that large. An unset base size stands for the least
-    // size, so that is what the window manager is told, as soon as the window exists and before it can see it. The
-    // steps then count from the least size, which a window of fixed size keeps exactly.
+    // size, so that is what the window manager is told, as soon as the window exists and before it can see it; a
+    // window of fixed size then gets that size exactly. Qt hints a base size of none, which is sound too, once it
+    // changes the least size itself.
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::PlatformSurface &&
             static_cast<const QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
