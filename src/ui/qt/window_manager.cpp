@@ -83,8 +83,8 @@ struct WindowManager::Link final : QObject, QAbstractNativeEventFilter {
     // unset one, -1 by -1, becomes -2 by -2 at 200 %. Where no least size is hinted the base size stands for it, and
     // some window managers read -2 as 65534, and make the window that large. An unset base size stands for the least
     // size, so that is what the window manager is told, as soon as the window exists and before it can see it; a
-    // window of fixed size then gets that size exactly. Qt hints a base size of none, which is sound too, once it
-    // changes the least size itself.
+    // window of fixed size then gets that size exactly. Once the window's least size changes, Qt hints a base size of
+    // none instead, which is sound too.
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::PlatformSurface &&
             static_cast<const QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
